@@ -1,0 +1,12 @@
+#include "attractors/AtractoresWindow.h"
+
+void Form16::ConstruirControlos(QWidget& área) {
+    CommonDialog1 = new tk::CommonDialog(&área, "CommonDialog1");
+    CommonDialog2 = new tk::CommonDialog(&área, "CommonDialog2");
+}
+
+void Form16::Form_Load() {
+    CommonDialog1->Color = Cores16[9];
+    CommonDialog2->Color = Cores16[12];
+    LimitesVálidos = tk::False;
+}

@@ -1,0 +1,11 @@
+#include "chaosgame/TransformacoesWindow.h"
+
+void Form12::ConstruirControlos(QWidget& área) {
+    CommonDialog1 = new tk::CommonDialog(&área, "CommonDialog1");
+    CommonDialog2 = new tk::CommonDialog(&área, "CommonDialog2");
+}
+
+void Form12::Form_Load() {
+    CommonDialog1->Color = Cores16[9];
+    CommonDialog2->Color = Cores16[15];
+}

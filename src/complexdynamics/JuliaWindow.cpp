@@ -1,0 +1,13 @@
+#include "complexdynamics/JuliaWindow.h"
+
+void Form1::ConstruirControlos(QWidget& área) {
+    CommonDialog1 = new tk::CommonDialog(&área, "CommonDialog1");
+    CommonDialog2 = new tk::CommonDialog(&área, "CommonDialog2");
+}
+
+void Form1::Form_Load() {
+    CommonDialog1->Color = Cores16[9];
+    CommonDialog2->Color = Cores16[14];
+    GráficoDesenhado = tk::False;
+    LimitesVálidos = tk::False;
+}

@@ -1,0 +1,13 @@
+#include "newton/NewtonWindow.h"
+
+void Form7::ConstruirControlos(QWidget& área) {
+    CommonDialog1 = new tk::CommonDialog(&área, "CommonDialog1");
+    CommonDialog2 = new tk::CommonDialog(&área, "CommonDialog2");
+}
+
+void Form7::Form_Load() {
+    CommonDialog1->Color = Cores16[9];
+    CommonDialog2->Color = Cores16[12];
+    GráficoDesenhado = tk::False;
+    LimitesVálidos = tk::False;
+}

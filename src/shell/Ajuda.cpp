@@ -1,0 +1,7 @@
+#include "shell/Ajuda.h"
+
+namespace shell {
+
+void ComandoAjuda(const QString&, Livro) {}
+
+}  // namespace shell

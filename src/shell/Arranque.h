@@ -1,0 +1,7 @@
+#pragma once
+namespace shell {
+// Prepares the program (fonts, translations, the windows by name) and shows
+// the start window.
+void PrepararPrograma();
+void Arrancar();
+}

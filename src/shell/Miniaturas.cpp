@@ -1,0 +1,7 @@
+#include "shell/Miniaturas.h"
+
+namespace shell {
+
+QPixmap MiniaturaTópico(const QString&) { return {}; }
+
+}  // namespace shell

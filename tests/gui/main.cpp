@@ -1,0 +1,17 @@
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "GuiTest.h"
+#include "shell/Arranque.h"
+#include "toolkit/Mensagens.h"
+#include "toolkit/Programa.h"
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    shell::PrepararPrograma();
+    tk::GravarMensagens();
+    tk::SubstituirSaída([] { gui::ProgramaTerminou() = true; });
+    return RUN_ALL_TESTS();
+}
