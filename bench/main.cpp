@@ -1,4 +1,6 @@
 #include <QApplication>
+
+#include "toolkit/Form.h"
 #include <benchmark/benchmark.h>
 
 #include "shell/Arranque.h"
@@ -12,5 +14,6 @@ int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    tk::Registo::Global().Limpar();
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The three help commands of every menu bar.
+// The three help commands of every menu bar, and the two page numbers that
+// carry the calling window's page to the viewer it opens.
 
 #include <QString>
 
@@ -7,7 +8,16 @@ namespace shell {
 
 enum class Livro { Instruções, Comentários, Sugestões };
 
-// The help command of window `janela` for book `livro`.
+// Page at which each viewer opens when it is loaded; written by the commands.
+inline short PáginaInstruções = 0;
+inline short PáginaComentários = 0;
+
+// The first page of window `janela`'s section in the instructions or the
+// comments ("Form5", "Form2", ...).
+short PáginaDaJanela(const QString& janela, Livro livro);
+
+// The help command of window `janela` for book `livro`: stores the window's
+// page and shows the viewer, which reads the number only when it is loaded.
 void ComandoAjuda(const QString& janela, Livro livro);
 
 }  // namespace shell

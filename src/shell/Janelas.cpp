@@ -14,6 +14,7 @@
 #include "lessons/DimensaoWindow.h"
 #include "shell/InicioWindow.h"
 #include "shell/Navegacao.h"
+#include "shell/Visualizadores.h"
 
 namespace shell {
 namespace {
@@ -25,6 +26,9 @@ void Registar() {
 
 void RegistarJanelas() {
     Registar<Form5>();
+    Registar<shell::Form6>();
+    Registar<shell::Form8>();
+    Registar<shell::Form13>();
     Registar<Form2>();
     Registar<Form1>();
     Registar<Form3>();

@@ -56,6 +56,7 @@ void Form::Unload() {
     // A drawing of this window may be on the stack under the event that
     // unloads it: the design goes once control is back in the event loop.
     antiga->deleteLater();
+    Form_Unload();
 }
 
 void Form::FecharPelaBarra() { Unload(); }

@@ -61,6 +61,8 @@ protected:
     virtual void Form_Load() {}
     // Runs when the title bar's close button is used; unloads by default.
     virtual void FecharPelaBarra();
+    // Runs whenever the window is unloaded, once its design is gone.
+    virtual void Form_Unload() {}
 
 private:
     friend class JanelaForm;

@@ -1,4 +1,6 @@
 #include <QApplication>
+
+#include "toolkit/Form.h"
 #include <gtest/gtest.h>
 
 #include "GuiTest.h"
@@ -13,5 +15,7 @@ int main(int argc, char* argv[]) {
     shell::PrepararPrograma();
     tk::GravarMensagens();
     tk::SubstituirSaída([] { gui::ProgramaTerminou() = true; });
-    return RUN_ALL_TESTS();
+    const int resultado = RUN_ALL_TESTS();
+    tk::Registo::Global().Limpar();
+    return resultado;
 }
