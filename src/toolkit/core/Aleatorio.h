@@ -1,0 +1,29 @@
+#pragma once
+// The program's one pseudo-random source: the evaluator's rnd, the Julia
+// inverse iteration, the IFS and chaos-game drawings all draw from it.
+// Single-threaded, like every drawing. No Qt here.
+
+#include <cstdint>
+
+namespace tk {
+
+// A draw in single precision, in [0, 1).
+//   arg > 0: the next number of the sequence;
+//   arg = 0: the last number drawn, again;
+//   arg < 0: a number fixed by arg (the same arg always gives the same
+//            number), which also restarts the sequence from there.
+float Rnd(float arg = 1);
+
+// Mixes the clock into the generator, so that the next draws differ from one
+// run of the program to the next.
+void Randomize();
+
+// For tests: restarts the sequence from a known state, so that the draws
+// that follow are always the same.
+void FixarSemente(std::uint32_t semente);
+
+// For tests: the clock that Randomize reads (a count that changes with
+// time); nullptr goes back to the system clock.
+void FixarRelógio(std::uint64_t (*relógio)());
+
+}  // namespace tk
