@@ -30,3 +30,11 @@ TEST(Arredondar, MetadesParaPar) {
     EXPECT_EQ(tk::Arredondar(-2.5), -2);
     EXPECT_EQ(tk::Arredondar(2.6), 3);
 }
+
+TEST(ArredondarCasas, MetadesParaParNaCasaPedida) {
+    EXPECT_EQ(tk::ArredondarCasas(0.4669, 3), 0.467);
+    EXPECT_EQ(tk::ArredondarCasas(0.125, 2), 0.12);
+    EXPECT_EQ(tk::ArredondarCasas(0.375, 2), 0.38);
+    EXPECT_EQ(tk::ArredondarCasas(-0.0221267, 6), -0.022127);
+    EXPECT_EQ(tk::ArredondarCasas(1e300, 3), 1e300);
+}

@@ -48,6 +48,14 @@ double Val(std::string_view texto) {
 
 long long Arredondar(double x) { return static_cast<long long>(std::nearbyint(x)); }
 
+double ArredondarCasas(double x, int casas) {
+    const double escala = std::pow(10.0, casas);
+    const double escalado = x * escala;
+    // Beyond 2^52 every double is whole: nothing left to round.
+    if (!std::isfinite(escalado) || std::fabs(escalado) >= 4503599627370496.0) return x;
+    return std::nearbyint(escalado) / escala;
+}
+
 std::string TextoNúmero(double x, int algarismos) {
     if (x == 0.0 || !std::isfinite(x)) return "0";
     char buf[64];

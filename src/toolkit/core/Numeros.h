@@ -15,6 +15,10 @@ double Val(std::string_view texto);
 // Rounds halves to even, as every conversion of a real to an integer does.
 long long Arredondar(double x);
 
+// Rounds to `casas` decimals, halves to even (0.4669 to 3 decimals gives
+// 0.467). A value with no digits beyond that place is returned as it is.
+double ArredondarCasas(double x, int casas);
+
 // A number as the program writes it into a field or label: the point as
 // decimal separator, no trailing zeros, at most `algarismos` significant
 // digits, the exponent form (1.2345E+20) where the magnitude needs it.
