@@ -316,20 +316,25 @@ void clsEquation::Parse() {
 // unreadable operand, a value left over) is an error, never a made-up value.
 
 int clsEquation::NextNonNull(int i) const {
-    const int n = static_cast<int>(Células_.size()) - 1;
-    for (int j = i + 1; j <= n; ++j)
-        if (Células_[j].estado != Célula::Vazia) return j;
-    return 0;
+    const int j = Células_[i].seguinte;
+    return j == static_cast<int>(Células_.size()) - 1 ? 0 : j;
 }
 
 int clsEquation::PrevNonNull(int i) const {
-    for (int j = i - 1; j >= 1; --j)
-        if (Células_[j].estado != Célula::Vazia) return j;
-    return 0;
+    return Células_[i].anterior;
+}
+
+void clsEquation::Esvaziar(int i) {
+    Célula& c = Células_[i];
+    if (c.estado == Célula::Vazia) return;
+    c.estado = Célula::Vazia;
+    Células_[c.anterior].seguinte = c.seguinte;
+    Células_[c.seguinte].anterior = c.anterior;
 }
 
 double clsEquation::ValorCélula(int i) const {
-    if (i <= 0) Falha(ErroNúmero::ÍndiceForaDoIntervalo);
+    if (i <= 0 || i >= static_cast<int>(Células_.size()) - 1)
+        Falha(ErroNúmero::ÍndiceForaDoIntervalo);
     const Célula& c = Células_[i];
     if (c.estado == Célula::Valor) return c.valor;
     if (c.estado == Célula::Símbolo && Tokens_[i].tipo == Tipo::Número) {
@@ -345,13 +350,25 @@ void clsEquation::Avaliar() {
     const int n = static_cast<int>(Tokens_.size()) - 1;
     if (n <= 0) Falha(ErroNúmero::ÍndiceForaDoIntervalo);  // nothing to evaluate
 
-    Células_.resize(n + 1);
-    Células_[0] = {Célula::Vazia, 0};
-    for (int i = 1; i <= n; ++i)
-        Células_[i] = {Tokens_[i].tipo == Tipo::Separador ? Célula::Vazia : Célula::Símbolo, 0};
+    Células_.resize(n + 2);
+    int último = 0;
+    Células_[0] = {Célula::Vazia, 0, 0, n + 1};
+    for (int i = 1; i <= n; ++i) {
+        if (Tokens_[i].tipo == Tipo::Separador) {
+            Células_[i] = {Célula::Vazia, 0, 0, 0};
+        } else {
+            Células_[i] = {Célula::Símbolo, 0, último, n + 1};
+            Células_[último].seguinte = i;
+            último = i;
+        }
+    }
+    Células_[n + 1] = {Célula::Vazia, 0, último, n + 1};
 
-    auto vazia = [&](int i) { Células_[i].estado = Célula::Vazia; };
-    auto valor = [&](int i, double v) { Células_[i] = {Célula::Valor, v}; };
+    auto vazia = [&](int i) { Esvaziar(i); };
+    auto valor = [&](int i, double v) {  // i is never an empty cell here
+        Células_[i].estado = Célula::Valor;
+        Células_[i].valor = v;
+    };
 
     const int m = static_cast<int>(EvalOrder_.size());
     for (int k = 0; k < m; ++k) {
@@ -436,8 +453,7 @@ void clsEquation::Avaliar() {
                 // More values than the function takes is an error, not a
                 // choice of two of them: min(1,2,3), sin(1,2).
                 int valores = 0;
-                for (int j = a; j <= b; ++j)
-                    if (Células_[j].estado != Célula::Vazia) ++valores;
+                for (int j = a; j != 0 && j <= b; j = NextNonNull(j)) ++valores;
                 if (valores > função.argumentos) Falha(ErroNúmero::ÍndiceForaDoIntervalo);
                 double v = 0;
                 try {
@@ -446,7 +462,9 @@ void clsEquation::Avaliar() {
                     throw ErroInterpretador(ErroNúmero::ArgumentoInválido,
                                             "Argumento inválido na expressão: " + f.texto + ")");
                 }
-                for (int j = a; j <= cl; ++j) vazia(j);
+                vazia(a);
+                vazia(b);
+                vazia(cl);
                 valor(idx, v);
                 break;
             }

@@ -110,17 +110,24 @@ class clsEquation {
         std::string texto;
     };
 
-    // One cell of the evaluation: empty, still its token, or a value.
+    // One cell of the evaluation: empty, still its token, or a value. The
+    // non-empty cells are chained both ways, so that the nearest non-empty
+    // neighbour is found at once.
     struct Célula {
         enum Estado : unsigned char { Vazia, Símbolo, Valor } estado;
         double valor;
+        int anterior;
+        int seguinte;
     };
 
     void Parse();
     void Avaliar();
     double ValorCélula(int i) const;
+    // The nearest non-empty cell after / before the non-empty cell i (or 0,
+    // the start); 0 when there is none.
     int NextNonNull(int i) const;
     int PrevNonNull(int i) const;
+    void Esvaziar(int i);
 
     bool Stale_ = false;
     bool Parsed_ = true;
@@ -130,5 +137,5 @@ class clsEquation {
     double Resultado_ = 0;
     std::vector<Ficha> Tokens_;  // 1-based: position 0 is unused
     std::vector<int> EvalOrder_;
-    std::vector<Célula> Células_;  // reused from one run to the next
+    std::vector<Célula> Células_;  // 0 and n + 1 bound the chain; reused from run to run
 };

@@ -14,18 +14,19 @@ constexpr std::uint32_t kMultiplicador = 0x43FD43FD;
 constexpr std::uint32_t kIncremento = 0xC39EC3;
 constexpr std::uint32_t kEstadoInicial = 0x50000;
 
+float Valor(std::uint32_t estado) {
+    return static_cast<float>(estado) / 16777216.0f;
+}
+
 struct Gerador {
     std::uint32_t estado = kEstadoInicial;
+    float último = Valor(kEstadoInicial);  // the last number drawn
     std::uint64_t (*relógio)() = nullptr;
 };
 
 Gerador& G() {
     static Gerador g;
     return g;
-}
-
-float Valor(std::uint32_t estado) {
-    return static_cast<float>(estado) / 16777216.0f;
 }
 
 void Avançar(Gerador& g) {
@@ -50,7 +51,7 @@ std::uint32_t Misturar(std::uint64_t t) {
 
 float Rnd(float arg) {
     Gerador& g = G();
-    if (arg == 0.0f) return Valor(g.estado);
+    if (arg == 0.0f) return g.último;
     if (arg < 0.0f) {
         // The bits of the argument fix the state: the same argument, the
         // same number, whatever came before.
@@ -59,7 +60,8 @@ float Rnd(float arg) {
         g.estado = (bits + (bits >> 24)) & kMáscara;
     }
     Avançar(g);
-    return Valor(g.estado);
+    g.último = Valor(g.estado);
+    return g.último;
 }
 
 void Randomize() {
@@ -69,7 +71,9 @@ void Randomize() {
 }
 
 void FixarSemente(std::uint32_t semente) {
-    G().estado = semente & kMáscara;
+    Gerador& g = G();
+    g.estado = semente & kMáscara;
+    g.último = Valor(g.estado);
 }
 
 void FixarRelógio(std::uint64_t (*relógio)()) {

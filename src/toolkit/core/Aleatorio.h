@@ -9,7 +9,7 @@ namespace tk {
 
 // A draw in single precision, in [0, 1).
 //   arg > 0: the next number of the sequence;
-//   arg = 0: the last number drawn, again;
+//   arg = 0: the last number drawn, again (a reseed does not change it);
 //   arg < 0: a number fixed by arg (the same arg always gives the same
 //            number), which also restarts the sequence from there.
 float Rnd(float arg = 1);
