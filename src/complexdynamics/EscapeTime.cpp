@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <type_traits>
 
 #include "toolkit/core/Numeros.h"
 
@@ -98,17 +99,26 @@ void Coluna(double px, std::span<const double> pys, double kr, double ki, int li
     }
 }
 
-template <VarianteMandel V>
-void ColunaDe(Início início, double px, std::span<const double> pys, double kr, double ki,
-              int limite, std::span<int> contagens) {
-    switch (início) {
-        case Início::ZeroComCPonto:
-            return Coluna<V, Início::ZeroComCPonto>(px, pys, kr, ki, limite, contagens);
-        case Início::PontoComCFixo:
-            return Coluna<V, Início::PontoComCFixo>(px, pys, kr, ki, limite, contagens);
-        case Início::PontoComCPonto:
-            return Coluna<V, Início::PontoComCPonto>(px, pys, kr, ki, limite, contagens);
+// Calls f with the variant as a compile-time constant, so that the loops are
+// compiled once per map and dispatched once per call, not once per step.
+template <class F>
+decltype(auto) PorVariante(VarianteMandel v, F&& f) {
+    using V = VarianteMandel;
+    switch (v) {
+        case V::Cubo:
+            return f(std::integral_constant<V, V::Cubo>{});
+        case V::Quarta:
+            return f(std::integral_constant<V, V::Quarta>{});
+        case V::Conj:
+            return f(std::integral_constant<V, V::Conj>{});
+        case V::ConjCubo:
+            return f(std::integral_constant<V, V::ConjCubo>{});
+        case V::ConjQuarta:
+            return f(std::integral_constant<V, V::ConjQuarta>{});
+        case V::Normal:
+            break;
     }
+    return f(std::integral_constant<V, V::Normal>{});
 }
 
 // The plain number text: sign, digits, point, digits, exponent (E or D) with
@@ -140,57 +150,30 @@ bool TextoÉNúmero(std::string_view t) {
 
 void PassoMandel(VarianteMandel v, double& zr, double& zi, double cr, double ci) {
     const double x2 = zr * zr, y2 = zi * zi;
-    switch (v) {
-        case VarianteMandel::Normal:
-            return Passo<VarianteMandel::Normal>(zr, zi, x2, y2, cr, ci);
-        case VarianteMandel::Cubo:
-            return Passo<VarianteMandel::Cubo>(zr, zi, x2, y2, cr, ci);
-        case VarianteMandel::Quarta:
-            return Passo<VarianteMandel::Quarta>(zr, zi, x2, y2, cr, ci);
-        case VarianteMandel::Conj:
-            return Passo<VarianteMandel::Conj>(zr, zi, x2, y2, cr, ci);
-        case VarianteMandel::ConjCubo:
-            return Passo<VarianteMandel::ConjCubo>(zr, zi, x2, y2, cr, ci);
-        case VarianteMandel::ConjQuarta:
-            return Passo<VarianteMandel::ConjQuarta>(zr, zi, x2, y2, cr, ci);
-    }
+    PorVariante(v, [&](auto V) { Passo<decltype(V)::value>(zr, zi, x2, y2, cr, ci); });
 }
 
 int ContagemEscape(VarianteMandel v, double zr, double zi, double cr, double ci, int limite) {
-    switch (v) {
-        case VarianteMandel::Normal:
-            return Contagem<VarianteMandel::Normal>(zr, zi, cr, ci, limite);
-        case VarianteMandel::Cubo:
-            return Contagem<VarianteMandel::Cubo>(zr, zi, cr, ci, limite);
-        case VarianteMandel::Quarta:
-            return Contagem<VarianteMandel::Quarta>(zr, zi, cr, ci, limite);
-        case VarianteMandel::Conj:
-            return Contagem<VarianteMandel::Conj>(zr, zi, cr, ci, limite);
-        case VarianteMandel::ConjCubo:
-            return Contagem<VarianteMandel::ConjCubo>(zr, zi, cr, ci, limite);
-        case VarianteMandel::ConjQuarta:
-            return Contagem<VarianteMandel::ConjQuarta>(zr, zi, cr, ci, limite);
-    }
-    return 0;
+    return PorVariante(
+        v, [&](auto V) { return Contagem<decltype(V)::value>(zr, zi, cr, ci, limite); });
 }
 
 void ContagensColuna(VarianteMandel v, Início início, double px, std::span<const double> pys,
                      double kr, double ki, int limite, std::span<int> contagens) {
     if (contagens.size() < pys.size()) pys = pys.first(contagens.size());
-    switch (v) {
-        case VarianteMandel::Normal:
-            return ColunaDe<VarianteMandel::Normal>(início, px, pys, kr, ki, limite, contagens);
-        case VarianteMandel::Cubo:
-            return ColunaDe<VarianteMandel::Cubo>(início, px, pys, kr, ki, limite, contagens);
-        case VarianteMandel::Quarta:
-            return ColunaDe<VarianteMandel::Quarta>(início, px, pys, kr, ki, limite, contagens);
-        case VarianteMandel::Conj:
-            return ColunaDe<VarianteMandel::Conj>(início, px, pys, kr, ki, limite, contagens);
-        case VarianteMandel::ConjCubo:
-            return ColunaDe<VarianteMandel::ConjCubo>(início, px, pys, kr, ki, limite, contagens);
-        case VarianteMandel::ConjQuarta:
-            return ColunaDe<VarianteMandel::ConjQuarta>(início, px, pys, kr, ki, limite, contagens);
-    }
+    PorVariante(v, [&](auto V) {
+        switch (início) {
+            case Início::ZeroComCPonto:
+                return Coluna<decltype(V)::value, Início::ZeroComCPonto>(px, pys, kr, ki, limite,
+                                                                         contagens);
+            case Início::PontoComCFixo:
+                return Coluna<decltype(V)::value, Início::PontoComCFixo>(px, pys, kr, ki, limite,
+                                                                         contagens);
+            case Início::PontoComCPonto:
+                return Coluna<decltype(V)::value, Início::PontoComCPonto>(px, pys, kr, ki, limite,
+                                                                          contagens);
+        }
+    });
 }
 
 Grelha::Grelha(double xMín, double xMáx, double yMín, double yMáx, double largura, int altura)
