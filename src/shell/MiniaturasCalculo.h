@@ -1,8 +1,8 @@
 #pragma once
 // The mathematics of the start window's topic pictures: steps toward a
-// slowly attracting point, two integrated flows, random iteration of
-// affine maps and turtle drawings of rewritten words. No Qt here; Miniaturas.cpp colours and draws
-// what these give.
+// slowly attracting point, two integrated flows, random iteration of affine
+// maps and turtle drawings of rewritten words. No Qt here; Miniaturas.cpp
+// colours and draws what these give.
 
 #include <span>
 #include <string>
