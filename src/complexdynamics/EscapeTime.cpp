@@ -176,16 +176,21 @@ void ContagensColuna(VarianteMandel v, Início início, double px, std::span<con
     });
 }
 
-Grelha::Grelha(double xMín, double xMáx, double yMín, double yMáx, double largura, int altura)
+Grelha::Grelha(double xMín, double xMáx, double yMín, double yMáx, double largura, int altura,
+               FormaGrelha forma)
     : xMín_(xMín),
       xMáx_(xMáx),
       divisorX_(largura - 1 > 0 ? largura - 1 : 1.0),
+      dx_((xMáx - xMín) / divisorX_),
+      forma_(forma),
       últimaColuna_(largura > 0 ? static_cast<int>(std::floor(largura)) : 0),
       últimaLinha_(altura > 0 ? altura : 0) {
     const double divisorY = altura - 1 > 0 ? static_cast<double>(altura - 1) : 1.0;
+    const double dy = (yMáx - yMín) / divisorY;
     ys_.resize(static_cast<size_t>(últimaLinha_) + 1);
     for (int y = 0; y <= últimaLinha_; ++y)
-        ys_[static_cast<size_t>(y)] = yMín + y * (yMáx - yMín) / divisorY;
+        ys_[static_cast<size_t>(y)] =
+            forma == FormaGrelha::Divisão ? yMín + y * (yMáx - yMín) / divisorY : yMín + y * dy;
 }
 
 void ColunaMandelbrot(VarianteMandel v, const Grelha& g, int x, int limite,

@@ -56,6 +56,12 @@ inline int ContagemMandelbrot(VarianteMandel v, double cr, double ci, int limite
 void ContagensColuna(VarianteMandel v, Início início, double px, std::span<const double> pys,
                      double kr, double ki, int limite, std::span<int> contagens);
 
+// How a grid spaces its points: Divisão takes Xmín + x (Xmáx - Xmín) / (W - 1)
+// for each point, as most pictures do; Espaçamento takes Xmín + x dx with the
+// spacing dx = (Xmáx - Xmín) / (W - 1) computed once, as the k exp z picture
+// does. The two differ in the last bits of some points.
+enum class FormaGrelha { Divisão, Espaçamento };
+
 // The pixel grid of an escape-time drawing on an area of W x H pixels:
 // column x = 0..W and row y = 0..H (both ends included, so (W + 1)(H + 1)
 // points) are the point (Xmín + x (Xmáx - Xmín) / (W - 1),
@@ -67,16 +73,21 @@ class Grelha {
     // largura is the area's width W (LarguraEscala), altura its height H
     // (AlturaEscala). An area of one pixel or less in a direction would divide
     // by zero: its divisor is taken as 1.
-    Grelha(double xMín, double xMáx, double yMín, double yMáx, double largura, int altura);
+    Grelha(double xMín, double xMáx, double yMín, double yMáx, double largura, int altura,
+           FormaGrelha forma = FormaGrelha::Divisão);
 
     int ÚltimaColuna() const { return últimaColuna_; }  // W (whole part)
     int ÚltimaLinha() const { return últimaLinha_; }    // H
-    double X(int x) const { return xMín_ + x * (xMáx_ - xMín_) / divisorX_; }
+    double X(int x) const {
+        return forma_ == FormaGrelha::Divisão ? xMín_ + x * (xMáx_ - xMín_) / divisorX_
+                                              : xMín_ + x * dx_;
+    }
     double Y(int y) const { return ys_[static_cast<size_t>(y)]; }
     std::span<const double> Ys() const { return ys_; }
 
   private:
-    double xMín_, xMáx_, divisorX_;
+    double xMín_, xMáx_, divisorX_, dx_;
+    FormaGrelha forma_;
     int últimaColuna_, últimaLinha_;
     std::vector<double> ys_;
 };

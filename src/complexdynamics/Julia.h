@@ -75,9 +75,10 @@ void PassoExp(double& zr, double& zi, double& e, double kr, double ki);
 // exponential of PassoExp starts each point at 0.
 int PassoFugaExp(double z0r, double z0i, double kr, double ki, int M);
 
-// Column x of the grid, rows 0..H into passos[0..H] (0: not plotted). A k exp z
-// point of row index y is plotted at pixel row H - 1 - y, one row lower than
-// the other pictures.
+// Column x of the grid, rows 0..H into passos[0..H] (0: not plotted). The
+// k exp z picture builds its grid with FormaGrelha::Espaçamento. A point of
+// row index y is plotted at pixel row H - 1 - y, one row lower than the other
+// pictures.
 void ColunaExp(const Grelha& g, int x, double kr, double ki, int M, std::span<int> passos);
 
 // Colour of an escaped k exp z point of column x, row index y, escaped on step

@@ -94,6 +94,15 @@ TEST(Grelha, ColunasELinhasDoDesenho) {
     EXPECT_EQ(g.Y(0), -1.3);
     EXPECT_DOUBLE_EQ(g.Y(626), 1.3);
     EXPECT_DOUBLE_EQ(g.Y(627), 1.3 + 2.6 / 626);
+    // The spacing form adds x times a spacing taken once; it differs from the
+    // division form in the last bits of some columns and rows.
+    const Grelha porDivisão(-4, 4, -4, 3, 627, 627);
+    const Grelha porEspaçamento(-4, 4, -4, 3, 627, 627, FormaGrelha::Espaçamento);
+    EXPECT_EQ(porEspaçamento.X(49), -4 + 49 * (8.0 / 626));
+    EXPECT_EQ(porDivisão.X(49), -4 + 49 * 8.0 / 626);
+    EXPECT_NE(porEspaçamento.X(49), porDivisão.X(49));
+    EXPECT_EQ(porEspaçamento.Y(30), -4 + 30 * (7.0 / 626));
+    EXPECT_NE(porEspaçamento.Y(30), porDivisão.Y(30));
     // An area of one pixel does not divide by zero.
     const Grelha estreita(-1, 1, -1, 1, 1, 1);
     EXPECT_EQ(estreita.X(1), 1);

@@ -168,7 +168,7 @@ TEST(PassoFugaExp, UmValorForaDosDoublesDeixaAVariávelComoEstava) {
 }
 
 TEST(ColunaExp, PixelsDeUmaColuna) {
-    const Grelha g(-4, 4, -4, 3, 627, 627);
+    const Grelha g(-4, 4, -4, 3, 627, 627, FormaGrelha::Espaçamento);
     std::vector<int> passos(628);
     for (const int x : {0, 400, 627}) {
         ColunaExp(g, x, 3, 3, 50, passos);
