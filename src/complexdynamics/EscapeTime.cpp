@@ -121,31 +121,6 @@ decltype(auto) PorVariante(VarianteMandel v, F&& f) {
     return f(std::integral_constant<V, V::Normal>{});
 }
 
-// The plain number text: sign, digits, point, digits, exponent (E or D) with
-// its sign and digits, at least one digit before the exponent.
-bool TextoÉNúmero(std::string_view t) {
-    size_t i = 0;
-    const size_t n = t.size();
-    const auto dígitos = [&] {
-        const size_t início = i;
-        while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
-        return i > início;
-    };
-    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-    bool algum = dígitos();
-    if (i < n && t[i] == '.') {
-        ++i;
-        algum = dígitos() || algum;
-    }
-    if (!algum) return false;
-    if (i < n && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
-        ++i;
-        if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-        if (!dígitos()) return false;
-    }
-    return i == n;
-}
-
 }  // namespace
 
 void PassoMandel(VarianteMandel v, double& zr, double& zi, double cr, double ci) {
@@ -215,11 +190,9 @@ CorRGB CorMandelbrot(CoresMandel modo, int n, int N, int x, int y, const TabelaC
 }
 
 std::optional<int> ContagemVálida(std::string_view texto) {
-    while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t'))
-        texto.remove_prefix(1);
-    while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t')) texto.remove_suffix(1);
-    if (!TextoÉNúmero(texto)) return std::nullopt;
-    const double v = tk::Val(texto);
+    const auto número = tk::NúmeroDoTexto(texto);
+    if (!número) return std::nullopt;
+    const double v = *número;
     if (v != std::floor(v) || v < 1 || v > 256) return std::nullopt;
     return static_cast<int>(v);
 }
