@@ -487,6 +487,17 @@ void PictureBox::Circle(double x, double y, double r, CorRGB cor) {
     corFrente_ = frente;
 }
 
+void PictureBox::PaintPicture(const QImage& imagem, double x, double y) {
+    const double px = PixelX(x), py = PixelY(y);
+    if (imagem.isNull() || !(std::abs(px) < LimitePixel && std::abs(py) < LimitePixel)) return;
+    Pintar(
+        [&](QPainter& p) {
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(QPointF(std::round(px), std::round(py)), imagem);
+        },
+        false);
+}
+
 void PictureBox::Print(const QString& texto, bool novaLinha) {
     const QFontMetrics fm(fonte_);
     const double px = PixelX(actualX_), py = PixelY(actualY_);

@@ -131,6 +131,9 @@ class PictureBox : public QWidget {
     // Circle of radius r (measured along x) around (x, y).
     void Circle(double x, double y, double r, CorRGB cor);
     void Circle(double x, double y, double r) { Circle(x, y, r, corFrente_); }
+    // Paints an image at its own size with its top left corner at (x, y),
+    // covering what was there.
+    void PaintPicture(const QImage& imagem, double x, double y);
     // Prints text with its top left at (CurrentX, CurrentY) in the fore
     // colour and font. With novaLinha CurrentX goes back to the left edge and
     // CurrentY down a line; without it CurrentX moves past the text.
