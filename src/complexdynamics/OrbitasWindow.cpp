@@ -424,6 +424,12 @@ void Form3::Form_Load() {
     ÚltimoMódulo = 0;
 }
 
+void Form3::Form_Unload() {
+    // The old design is deleted later; its timer must not tick into the
+    // design that replaces it.
+    if (Timer1) Timer1->stop();
+}
+
 void Form3::Mensagem(const QString& texto, const QString& título) {
     QPointer<QTimer> temporizador = Timer1;
     const bool aCorrer = temporizador && temporizador->isActive();

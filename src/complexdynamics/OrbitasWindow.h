@@ -55,6 +55,7 @@ class Form3 : public shell::JanelaTopico {
   protected:
     void ConstruirControlos(QWidget& área) override;
     void Form_Load() override;
+    void Form_Unload() override;
 
   private:
     enum class Órbita { Coseno, Raiz };

@@ -520,6 +520,18 @@ TEST_F(Orbitas, CopiarPõeAÁreaNaÁreaDeTransferência) {
     }
 }
 
+TEST_F(Orbitas, FecharAJanelaPáraOAuto) {
+    // The design goes later, but its timer must not step the new one.
+    Clicar("DesenharEixos");
+    Clicar("Automático");
+    Escolher("Form3", QString::fromUtf8("FecharPágina"));
+    tk::Janela<Form3>().Show();
+    Esperar(300);
+    EXPECT_EQ(Texto("Contador1"), "0");
+    EXPECT_FALSE(Temporizador()->isActive());
+    EXPECT_TRUE(Mensagens().empty());
+}
+
 TEST_F(Orbitas, JanelaCriadaDeNovoVoltaAoInício) {
     Clicar("IniciarCoseno");
     Clicar("Command1");
