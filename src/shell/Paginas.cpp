@@ -1,12 +1,20 @@
 #include "shell/Paginas.h"
 
+#include <map>
+#include <utility>
+
+#include "shell/paginas/Composicao.h"
+
 namespace shell {
 
 int NúmeroPáginas(Livro livro) {
     switch (livro) {
-        case Livro::Instruções: return 26;
-        case Livro::Comentários: return 73;
-        case Livro::Sugestões: return 3;
+        case Livro::Instruções:
+            return 26;
+        case Livro::Comentários:
+            return 73;
+        case Livro::Sugestões:
+            return 3;
     }
     return 0;
 }
@@ -14,8 +22,10 @@ int NúmeroPáginas(Livro livro) {
 QImage Página(Livro livro, int número) {
     const int primeira = livro == Livro::Comentários ? 0 : 1;
     if (número < primeira || número > NúmeroPáginas(livro)) return {};
-    QImage imagem(LarguraPágina, AlturaPágina, QImage::Format_RGB32);
-    imagem.fill(Qt::white);
+    // A page is composed once; turning back to it shows the same picture.
+    static std::map<std::pair<Livro, int>, QImage> feitas;
+    auto& imagem = feitas[{livro, número}];
+    if (imagem.isNull()) imagem = paginas::ComporPágina(livro, número).imagem;
     return imagem;
 }
 
