@@ -547,3 +547,27 @@ TEST_F(Orbitas, JanelaCriadaDeNovoVoltaAoInício) {
     EXPECT_EQ(F().ValorActual, 0);
     EXPECT_EQ(F().ÚltimoMódulo, 0);
 }
+
+TEST_F(Orbitas, CliqueNasCoordenadasDeUmaÓrbitaReal) {
+    // The click reads the position in the cos(x) orbit's coordinates, paints
+    // the stored background with its corner at that system's (-1.6, 1.3), so
+    // that the old drawing stays at the right, and plots c at the same
+    // numbers in the complex plane.
+    Clicar("IniciarCoseno");
+    for (int i = 0; i < 5; ++i) Clicar("Command1");
+    tk::PictureBox* p = Área();
+    const int pontoX = static_cast<int>(std::lrint(p->PixelX(F().ValorActual)));
+    const int pontoY = static_cast<int>(std::lrint(p->PixelY(0))) - 2;
+    const double X = p->UnidadeX(100), Y = p->UnidadeY(200);
+    // The shifted background ends left of the dot.
+    ASSERT_GT(pontoX, std::lrint(p->PixelX(-1.6)) + p->LarguraInterior());
+    ASSERT_NEAR(X, -1.1 + 100 * 2.2 / p->LarguraInterior(), 1e-9);
+    ClicarÁrea(100, 200);
+    EXPECT_EQ(Texto("a"), QString::number(std::nearbyint(X * 1000) / 1000));
+    EXPECT_EQ(Texto("b"), QString::number(std::nearbyint(Y * 1000) / 1000));
+    EXPECT_EQ(p->ScaleLeft(), -1.6);
+    EXPECT_EQ(Cor(X, Y, 1, 1), VermelhoClaro);
+    EXPECT_EQ(p->Point(p->UnidadeX(pontoX), p->UnidadeY(pontoY)), VermelhoClaro);
+    EXPECT_EQ(F().IniciadoComplexo, 1);
+    EXPECT_TRUE(F().IniciadoCoseno);
+}
