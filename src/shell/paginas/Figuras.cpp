@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -123,6 +124,20 @@ QImage Painéis(const std::vector<Painel>& painéis, int largura, int altura, in
 
 QImage ImagemNewton(int w, int h, double xmin, double xmax, double ymin, double ymax,
                     bool porRaiz) {
+    constexpr int Máximo = 40;
+    // Colours by root and number of steps, worked out once.
+    static const auto cores = [] {
+        std::array<std::array<QRgb, Máximo + 1>, 4> t{};
+        static const int matizes[3] = {0, 120, 225};
+        for (int n = 0; n <= Máximo; ++n) {
+            // Each basin in its colour, darker where more steps are needed.
+            for (int r = 0; r < 3; ++r)
+                t[r][n] = QColor::fromHsv(matizes[r], 190, 255 - std::min(n, 24) * 6).rgb();
+            // By the number of steps alone, as the Newton window colours.
+            t[3][n] = QColor::fromHsv((n * 23) % 360, 200, std::max(60, 255 - n * 6)).rgb();
+        }
+        return t;
+    }();
     QImage img = Branca(w, h);
     for (int j = 0; j < h; ++j) {
         auto* linha = reinterpret_cast<QRgb*>(img.scanLine(j));
@@ -130,21 +145,11 @@ QImage ImagemNewton(int w, int h, double xmin, double xmax, double ymin, double 
         for (int i = 0; i < w; ++i) {
             const double x = xmin + (i + 0.5) * (xmax - xmin) / w;
             int passos = 0;
-            const int r = geometria::RaizNewtonCubo({x, y}, 40, &passos);
-            QColor c;
-            if (porRaiz) {
-                // Each basin in its colour, darker where more steps are needed.
-                static const int matizes[3] = {0, 120, 225};
-                if (r < 0)
-                    c = Qt::black;
-                else
-                    c = QColor::fromHsv(matizes[r], 190, 255 - std::min(passos, 24) * 6);
-            } else {
-                // Colour by the number of steps, as the Newton window does.
-                const int hue = (passos * 23) % 360;
-                c = QColor::fromHsv(hue, 200, std::max(60, 255 - passos * 6));
-            }
-            linha[i] = c.rgb();
+            const int r = geometria::RaizNewtonCubo({x, y}, Máximo, &passos);
+            if (!porRaiz)
+                linha[i] = cores[3][passos];
+            else
+                linha[i] = r < 0 ? qRgb(0, 0, 0) : cores[r][passos];
         }
     }
     return img;

@@ -9,20 +9,25 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 }
 
-int RaizNewtonCubo(std::complex<double> z, int máximo, int* passos) {
-    static const std::complex<double> raízes[3] = {
-        {1, 0}, {-0.5, std::sqrt(3.0) / 2}, {-0.5, -std::sqrt(3.0) / 2}};
+int RaizNewtonCubo(std::complex<double> z0, int máximo, int* passos) {
+    const double s = std::sqrt(3.0) / 2, eps = 1e-12;
+    double x = z0.real(), y = z0.imag();
     for (int n = 0; n <= máximo; ++n) {
-        for (int r = 0; r < 3; ++r) {
-            if (std::norm(z - raízes[r]) < 1e-12) {
-                if (passos) *passos = n;
-                return r;
-            }
+        const double dx = x + 0.5;
+        const int r = (x - 1) * (x - 1) + y * y < eps     ? 0
+                      : dx * dx + (y - s) * (y - s) < eps ? 1
+                      : dx * dx + (y + s) * (y + s) < eps ? 2
+                                                          : -1;
+        if (r >= 0) {
+            if (passos) *passos = n;
+            return r;
         }
         if (n == máximo) break;
-        const std::complex<double> z2 = z * z;
-        if (std::norm(z2) == 0) break;  // the derivative 3z² vanishes: no step
-        z = z - (z2 * z - 1.0) / (3.0 * z2);
+        // z - (z³ - 1)/(3z²) = 2z/3 + 1/(3z²), with 1/z² = conj(z²)/|z²|².
+        const double a = x * x - y * y, b = 2 * x * y, m = a * a + b * b;
+        if (m == 0) break;  // the derivative 3z² vanishes: no step
+        x = 2 * x / 3 + a / (3 * m);
+        y = 2 * y / 3 - b / (3 * m);
     }
     if (passos) *passos = máximo;
     return -1;
