@@ -3,11 +3,13 @@
 #include "shell/InicioWindow.h"
 #include "shell/Navegacao.h"
 #include "toolkit/Fontes.h"
+#include "toolkit/Traducoes.h"
 
 namespace shell {
 
 void PrepararPrograma() {
     tk::InstalarFontes();
+    tk::InstalarTraduções();
     RegistarJanelas();
 }
 

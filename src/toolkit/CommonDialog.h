@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <vector>
 
 #include "palettes/Cores.h"
 
@@ -28,10 +29,35 @@ public:
     long Flags = 0;
     CorRGB Color = 0;
 
+    // Published colour-dialog flag: open on the present colour.
+    static constexpr long cdlCCRGBInit = 0x1;
+
     // Shows the save dialog; false when the user cancels (FileName unchanged).
+    // A name without an extension gets DefaultExt; a name with another
+    // extension sets cdlOFNExtensionDifferent in Flags.
     bool ShowSave();
     // Shows the colour dialog; false when the user cancels (Color unchanged).
     bool ShowColor();
 };
+
+// Test seam: from GravarDiálogos() on, no dialog opens; each show takes the
+// next scripted answer (a cancel when none is left) and is recorded.
+void GravarDiálogos();
+// The next save dialog returns this name, as the user would type it (a name
+// without a folder is in the dialog's initial folder).
+void ResponderGuardar(const QString& nome);
+// The next colour dialog confirms this colour.
+void ResponderCor(CorRGB cor);
+// The next dialog is cancelled.
+void ResponderCancelar();
+
+struct DiálogoMostrado {
+    QString componente;  // the component's name, "CommonDialog1"
+    bool guardar;        // save dialog; false for the colour dialog
+    QString InitDir, Filter, DefaultExt;
+    long Flags;
+};
+const std::vector<DiálogoMostrado>& DiálogosMostrados();
+void EsquecerDiálogos();
 
 }  // namespace tk

@@ -1,0 +1,202 @@
+#include "plotwindow/ControlosDesenho.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "plotwindow/Dimensao.h"
+#include "plotwindow/ServicosDesenho.h"
+#include "toolkit/Twips.h"
+
+namespace plot {
+
+void Fonte(QWidget* w, const char* família, double pontos, bool negrito) {
+    QFont f(QString::fromUtf8(família));
+    f.setPointSizeF(pontos);
+    f.setBold(negrito);
+    w->setFont(f);
+}
+
+void CorTexto(QWidget* w, CorRGB cor) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, QColor(Vermelho(cor), Verde(cor), Azul(cor)));
+    w->setPalette(p);
+}
+
+QGroupBox* NovaMoldura(QWidget* pai, const char* nome, const char* legenda, int left, int top,
+                       int width, int height) {
+    auto* g = new QGroupBox(QString::fromUtf8(legenda), pai);
+    g->setObjectName(QString::fromUtf8(nome));
+    tk::Colocar(g, left, top, width, height);
+    Fonte(g, "MS Sans Serif", 8.25, true);
+    CorTexto(g, AzulTexto);
+    return g;
+}
+
+QLabel* NovoRótulo(QWidget* pai, const char* nome, const char* legenda, int left, int top,
+                   int width, int height) {
+    auto* l = new QLabel(QString::fromUtf8(legenda), pai);
+    l->setObjectName(QString::fromUtf8(nome));
+    Fonte(l, "MS Sans Serif", 8.25, false);
+    CorTexto(l, AzulTexto);
+    if (width > 0 && height > 0) {
+        tk::Colocar(l, left, top, width, height);
+    } else {
+        l->adjustSize();
+        l->move(tk::Px(left), tk::Px(top));
+    }
+    return l;
+}
+
+QLineEdit* NovoCampo(QWidget* pai, const char* nome, const char* texto, int left, int top,
+                     int width, int height) {
+    auto* e = new QLineEdit(QString::fromUtf8(texto), pai);
+    e->setObjectName(QString::fromUtf8(nome));
+    tk::Colocar(e, left, top, width, height);
+    e->setAlignment(Qt::AlignCenter);
+    Fonte(e, "MS Sans Serif", 8.25, false);
+    e->setCursorPosition(0);
+    return e;
+}
+
+QLabel* NovoRótuloComBorda(QWidget* pai, const char* nome, const char* legenda, int left, int top,
+                           int width, int height) {
+    auto* l = new QLabel(QString::fromUtf8(legenda), pai);
+    l->setObjectName(QString::fromUtf8(nome));
+    tk::Colocar(l, left, top, width, height);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Fonte(l, "MS Sans Serif", 8.25, false);
+    CorTexto(l, AzulTexto);
+    return l;
+}
+
+QLabel* NovaAmostra(QWidget* pai, const char* nome, CorRGB cor, int left, int top, int width,
+                    int height) {
+    auto* l = new QLabel(pai);
+    l->setObjectName(QString::fromUtf8(nome));
+    tk::Colocar(l, left, top, width, height);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    PintarAmostra(l, cor);
+    return l;
+}
+
+QIcon ÍconeBotão(Ícone qual) {
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (qual) {
+        case Ícone::Desenhar: {
+            // A pencil over a curve.
+            p.setPen(QPen(QColor(200, 0, 0), 1.5));
+            QPainterPath curva;
+            curva.moveTo(2, 20);
+            curva.cubicTo(7, 8, 12, 22, 20, 12);
+            p.drawPath(curva);
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(QColor(255, 200, 0));
+            p.drawPolygon(QPolygonF({QPointF(13, 13), QPointF(20, 2), QPointF(23, 4),
+                                     QPointF(16, 15), QPointF(12.5, 16.5)}));
+            break;
+        }
+        case Ícone::Apagar: {
+            // An eraser.
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(QColor(255, 160, 180));
+            p.drawPolygon(
+                QPolygonF({QPointF(3, 15), QPointF(12, 6), QPointF(21, 11), QPointF(12, 20)}));
+            p.setBrush(QColor(80, 80, 200));
+            p.drawPolygon(
+                QPolygonF({QPointF(12, 6), QPointF(16, 2), QPointF(23, 6), QPointF(21, 11)}));
+            break;
+        }
+        case Ícone::Copiar: {
+            // Two sheets.
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(3.5, 2.5, 11, 14));
+            p.setBrush(QColor(255, 255, 200));
+            p.drawRect(QRectF(9.5, 7.5, 11, 14));
+            p.setPen(QPen(QColor(0, 0, 128), 1));
+            for (int i = 0; i < 4; ++i)
+                p.drawLine(QPointF(11.5, 11 + 3 * i), QPointF(18.5, 11 + 3 * i));
+            break;
+        }
+        case Ícone::Guardar: {
+            // A diskette.
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(QColor(40, 40, 120));
+            p.drawRect(QRectF(3.5, 3.5, 17, 17));
+            p.setBrush(QColor(220, 220, 220));
+            p.drawRect(QRectF(7.5, 3.5, 9, 6));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(6.5, 13.5, 11, 7));
+            break;
+        }
+        case Ícone::Cor: {
+            // A palette with four colours.
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(QColor(230, 200, 150));
+            p.drawEllipse(QRectF(2.5, 4.5, 19, 15));
+            const QColor cores[] = {Qt::red, Qt::blue, Qt::green, Qt::yellow};
+            for (int i = 0; i < 4; ++i) {
+                p.setBrush(cores[i]);
+                p.drawEllipse(QRectF(5.5 + 4 * i, 7.5 + (i % 2) * 3, 3, 3));
+            }
+            break;
+        }
+    }
+    return QIcon(pm);
+}
+
+QToolButton* NovoBotão(QWidget* pai, const char* nome, const char* legenda, Ícone ícone, int left,
+                       int top, int width, int height, const char* dica) {
+    auto* b = new QToolButton(pai);
+    b->setObjectName(QString::fromUtf8(nome));
+    b->setText(QString::fromUtf8(legenda));
+    if (dica) b->setToolTip(QString::fromUtf8(dica));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setIcon(ÍconeBotão(ícone));
+    b->setIconSize(QSize(24, 24));
+    Fonte(b, "MS Serif", 6, false);
+    tk::Colocar(b, left, top, width, height);
+    return b;
+}
+
+BotõesGráfico NovosBotõesGráfico(QWidget* pai, int leftApagar, int leftCopiar, int leftGuardar,
+                                 int top) {
+    return {
+        NovoBotão(pai, "ApagarGráfico", "Apagar", Ícone::Apagar, leftApagar, top, 675, 675,
+                  "Apagar a janela de desenho."),
+        NovoBotão(pai, "CopiarGráfico", "Copiar", Ícone::Copiar, leftCopiar, top, 675, 675,
+                  "Copiar o gráfico para outra aplicação."),
+        NovoBotão(pai, "GuardarGráfico", "Guardar", Ícone::Guardar, leftGuardar, top, 675, 675,
+                  "Guardar como imagem .bmp o gráfico da função."),
+    };
+}
+
+QScrollBar* NovaBarraDimensão(QWidget* pai, const char* nome, Qt::Orientation orientação, int left,
+                              int top, int width, int height) {
+    auto* b = new QScrollBar(orientação, pai);
+    b->setObjectName(QString::fromUtf8(nome));
+    b->setRange(DimensãoMínima, DimensãoMáxima);
+    b->setSingleStep(PassoPequeno);
+    b->setPageStep(PassoGrande);
+    b->setValue(DimensãoMáxima);
+    // The change comes once the thumb is let go, not while it is dragged.
+    b->setTracking(false);
+    tk::Colocar(b, left, top, width, height);
+    return b;
+}
+
+ÁreaDesenho NovaÁreaDesenho(QWidget* pai, int topoHScroll) {
+    auto* área = new tk::PictureBox(pai, "Picture1");
+    tk::Colocar(área, 120, 900, 9465, 9465);
+    return {
+        área,
+        NovaBarraDimensão(pai, "HScroll1", Qt::Horizontal, 120, topoHScroll, 9465, 195),
+        NovaBarraDimensão(pai, "VScroll1", Qt::Vertical, 9585, 900, 195, 9465),
+    };
+}
+
+}  // namespace plot

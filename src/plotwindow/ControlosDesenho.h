@@ -1,0 +1,68 @@
+#pragma once
+// The controls that the drawing windows share, made with their design values
+// and placed in twips: the drawing area with its size bars, frames, labels,
+// centred text fields, the picture buttons of the "Opções" frame and the
+// colour buttons with their swatches.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "palettes/Cores.h"
+#include "toolkit/PictureBox.h"
+
+namespace plot {
+
+// Blue of the captions, labels and options.
+constexpr CorRGB AzulTexto = RGB(0, 0, 255);
+
+void Fonte(QWidget* w, const char* família, double pontos, bool negrito);
+void CorTexto(QWidget* w, CorRGB cor);
+
+// A frame with its bold blue caption.
+QGroupBox* NovaMoldura(QWidget* pai, const char* nome, const char* legenda, int left, int top,
+                       int width, int height);
+// A blue label; without a size it takes the size of its text.
+QLabel* NovoRótulo(QWidget* pai, const char* nome, const char* legenda, int left, int top,
+                   int width = 0, int height = 0);
+// A centred text field.
+QLineEdit* NovoCampo(QWidget* pai, const char* nome, const char* texto, int left, int top,
+                     int width, int height);
+// A bordered, centred label (the size label).
+QLabel* NovoRótuloComBorda(QWidget* pai, const char* nome, const char* legenda, int left, int top,
+                           int width, int height);
+// A bordered swatch without caption, filled with a colour.
+QLabel* NovaAmostra(QWidget* pai, const char* nome, CorRGB cor, int left, int top, int width,
+                    int height);
+
+// Pictures of the buttons.
+enum class Ícone { Desenhar, Apagar, Copiar, Guardar, Cor };
+QIcon ÍconeBotão(Ícone qual);
+// A picture button: its picture with the caption under it (MS Serif 6).
+QToolButton* NovoBotão(QWidget* pai, const char* nome, const char* legenda, Ícone ícone, int left,
+                       int top, int width, int height, const char* dica = nullptr);
+
+// The erase, copy and save buttons with their captions and tool tips.
+struct BotõesGráfico {
+    QToolButton* ApagarGráfico;
+    QToolButton* CopiarGráfico;
+    QToolButton* GuardarGráfico;
+};
+BotõesGráfico NovosBotõesGráfico(QWidget* pai, int leftApagar, int leftCopiar, int leftGuardar,
+                                 int top);
+
+// The drawing area (white, 9465 x 9465 at (120, 900)) and its two size bars
+// (3000 to 9465 twips, steps 10 and 100, value 9465), placed as the set-ups
+// of the drawing windows place them; `topoHScroll` is 10350 in most windows.
+struct ÁreaDesenho {
+    tk::PictureBox* Picture1;
+    QScrollBar* HScroll1;
+    QScrollBar* VScroll1;
+};
+ÁreaDesenho NovaÁreaDesenho(QWidget* pai, int topoHScroll = 10350);
+QScrollBar* NovaBarraDimensão(QWidget* pai, const char* nome, Qt::Orientation orientação, int left,
+                              int top, int width, int height);
+
+}  // namespace plot
