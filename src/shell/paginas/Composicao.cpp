@@ -110,6 +110,8 @@ QString FórmulaEmLinha(const QString& s, int& i, bool grupo) {
             out += QChar(0x00B7);
         else if (c == '\'')
             out += QChar(0x2032);
+        else if (c == ' ')
+            out += "&nbsp;";  // a formula inside a line is never broken
         else if (c.isLetter() && (c.isLower() || c.unicode() < 0x0370)) {
             // A letter keeps its combining marks (z̄) inside the same italic run.
             QString letra(c);
@@ -190,6 +192,7 @@ struct Construtor {
     QStringList itens;
     QList<QStringList> linhasTabela;
     QList<int> larguras;
+    QStringList alinhamentos;
 
     void Bloco() { primeiroBloco = false; }
 
@@ -217,18 +220,22 @@ struct Construtor {
                 for (int k = 0; k < l.size(); ++k) {
                     const QString cel = l[k].trimmed();
                     static const QRegularExpression número("^[-0-9.,%]+$");
-                    const bool direita = k == l.size() - 1 && k > 0 && número.match(cel).hasMatch();
+                    QString alinhar = alinhamentos.value(k);
+                    if (alinhar.isEmpty() && k == l.size() - 1 && k > 0 &&
+                        número.match(cel).hasMatch())
+                        alinhar = "right";
                     const QString largura =
                         k < larguras.size() ? QString(" width=\"%1%\"").arg(larguras[k]) : "";
                     html += QString("<td%1%2>%3</td>")
-                                .arg(direita ? " align=\"right\"" : "", largura,
-                                     EmLinha(cel, problemas));
+                                .arg(alinhar.isEmpty() ? QString() : " align=\"" + alinhar + "\"",
+                                     largura, EmLinha(cel, problemas));
                 }
                 html += "</tr>";
             }
             html += "</table>";
             linhasTabela.clear();
             larguras.clear();
+            alinhamentos.clear();
             Bloco();
         }
     }
@@ -312,11 +319,19 @@ struct Construtor {
             // Widths of the next table's columns, in percent of the line.
             if (!parágrafo.isEmpty() || !itens.isEmpty() || !linhasTabela.isEmpty()) Fechar();
             larguras.clear();
-            for (const QString& w : t.mid(2).split('|', Qt::SkipEmptyParts))
-                larguras << w.trimmed().toInt();
+            alinhamentos.clear();
+            for (QString w : t.mid(2).split('|', Qt::SkipEmptyParts)) {
+                w = w.trimmed();
+                const QChar fim = w.isEmpty() ? QChar() : w.back();
+                alinhamentos << (fim == 'c' ? "center" : fim == 'd' ? "right" : "");
+                if (fim.isLetter()) w.chop(1);
+                larguras << w.toInt();
+            }
         } else if (t.startsWith('|')) {
             if (!parágrafo.isEmpty() || !itens.isEmpty()) Fechar();
-            QStringList cel = t.mid(1).split('|');
+            // A bar written \| belongs to the cell (a modulus).
+            static const QRegularExpression separador("(?<!\\\\)\\|");
+            QStringList cel = t.mid(1).split(separador);
             if (!cel.isEmpty() && cel.last().trimmed().isEmpty()) cel.removeLast();
             linhasTabela << cel;
         } else {

@@ -12,8 +12,9 @@
 //   texto                paragraph in blue
 //   > texto              paragraph in black (examples, notes)
 //   - texto              item of a list
-//   | a | b | c          row of a table (contents, tables of values)
-//   |: 10 | 80 | 10      widths of the next table's columns, in percent
+//   | a | b | c          row of a table (contents, tables of values); \| is a bar in a cell
+//   |: 10 | 80 | 10d     widths of the next table's columns, in percent; a final
+//                        c centres the column, d aligns it right
 //   = fórmula            formula on its own line, centred (notation in Formulas.h)
 //   [figura nome]        figure drawn by the program, centred
 //   %% texto             a note in the source, not shown

@@ -281,7 +281,9 @@ class Leitor {
             largura = std::max(largura, dx + sup.largura);
         }
         if (temSub) {
-            const double descida = std::max(0.18 * t, base.caixa.descendente + 0.1 * t);
+            // Letters with a tail (y, g) keep their index level with the others.
+            const double d = base.caixa.descendente;
+            const double descida = d > 0.3 * t ? d + 0.05 * t : 0.2 * t;
             c.Juntar(sub, x0, descida);
             c.descendente = std::max(c.descendente, descida + sub.descendente);
             largura = std::max(largura, x0 + sub.largura);
