@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "shell/Arranque.h"
+#include "toolkit/CommonDialog.h"
 #include "toolkit/Mensagens.h"
 
 int main(int argc, char* argv[]) {
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     shell::PrepararPrograma();
     tk::GravarMensagens();
+    tk::GravarDiálogos();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

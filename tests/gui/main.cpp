@@ -5,6 +5,7 @@
 
 #include "GuiTest.h"
 #include "shell/Arranque.h"
+#include "toolkit/CommonDialog.h"
 #include "toolkit/Mensagens.h"
 #include "toolkit/Programa.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     testing::InitGoogleTest(&argc, argv);
     shell::PrepararPrograma();
     tk::GravarMensagens();
+    tk::GravarDiálogos();
     tk::SubstituirSaída([] { gui::ProgramaTerminou() = true; });
     const int resultado = RUN_ALL_TESTS();
     tk::Registo::Global().Limpar();
