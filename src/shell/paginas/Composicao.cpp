@@ -54,6 +54,17 @@ QString Escapar(QChar c) {
     return QString(c);
 }
 
+// The length of the function name (sen, cos, log, ...) that starts at i as a
+// whole word, or 0.
+int NomeDeFunção(const QString& s, int i) {
+    if (i > 0 && s[i - 1].isLetter()) return 0;
+    int j = i;
+    while (j < s.size() && s[j].isLetter()) ++j;
+    static const QStringList nomes = {"sen", "cos", "tg", "log", "ln",  "exp",   "lim",
+                                      "det", "Re",  "Im", "mod", "sqr", "arctan"};
+    return nomes.contains(s.mid(i, j - i)) ? j - i : 0;
+}
+
 // A formula inside a line: italic letters, ^ and _ for the scripts.
 QString FórmulaEmLinha(const QString& s, int& i, bool grupo) {
     QString out;
@@ -64,7 +75,8 @@ QString FórmulaEmLinha(const QString& s, int& i, bool grupo) {
             return FórmulaEmLinha(s, i, true);
         }
         QString um = Escapar(s[i]);
-        if (s[i].isLetter() && s[i].isLower()) um = "<i>" + um + "</i>";
+        if (s[i].isLetter() && (s[i].isLower() || s[i].unicode() < 0x0370))
+            um = "<i>" + um + "</i>";
         ++i;
         return um;
     };
@@ -112,7 +124,12 @@ QString FórmulaEmLinha(const QString& s, int& i, bool grupo) {
             out += QChar(0x2032);
         else if (c == ' ')
             out += "&nbsp;";  // a formula inside a line is never broken
-        else if (c.isLetter() && (c.isLower() || c.unicode() < 0x0370)) {
+        else if (c.isLetter() && NomeDeFunção(s, i - 1) > 0) {
+            // sen, cos, log ... stay upright, as in the display formulas.
+            const int n = NomeDeFunção(s, i - 1);
+            out += s.mid(i - 1, n);
+            i += n - 1;
+        } else if (c.isLetter() && (c.isLower() || c.unicode() < 0x0370)) {
             // A letter keeps its combining marks (z̄) inside the same italic run.
             QString letra(c);
             while (i < s.size() && s[i].isMark()) letra += s[i++];

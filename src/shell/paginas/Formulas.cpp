@@ -245,10 +245,10 @@ class Leitor {
         if (a.classe == Classe::Pontuação) return 0.2 * t;
         if (a.classe == Classe::Operador && b.classe != Classe::Fecha &&
             b.classe != Classe::Pontuação)
-            return 0.12 * t;
+            return 0.18 * t;
         if (b.classe == Classe::Operador &&
             (a.classe == Classe::Ordinário || a.classe == Classe::Fecha))
-            return 0.12 * t;
+            return 0.18 * t;
         if (a.itálico && !b.itálico && b.classe == Classe::Ordinário) return 0.04 * t;
         return 0;
     }
