@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <cstdint>
 
+#include "plotwindow/ServicosDesenho.h"
 #include "shell/JanelaTopico.h"
 #include "toolkit/CommonDialog.h"
 
@@ -18,7 +19,7 @@ class PictureBox;
 class Form4 : public shell::JanelaTopico {
   public:
     static constexpr const char* NomeJanela = "Form4";
-    Form4() : shell::JanelaTopico(NomeJanela) {}
+    Form4();
 
     // A Mandelbrot picture has been drawn in this window: both Julia
     // drawings need one.
@@ -43,22 +44,27 @@ class Form4 : public shell::JanelaTopico {
     QPointer<tk::CommonDialog> CommonDialog1, CommonDialog2, CommonDialog3, CommonDialog4;
 
     void DesenharMandelbrot_Click();
-    void Picture1_MouseDown(int Button, int Shift, double X, double Y);
+    void Picture1_MouseDown(int Button, int Shift, float X, float Y);
     void DesenharJuliaIteraçãoNormal_Click();
     void DesenharJuliaIteraçãoInversa_Click();
-    void Command8_Click();
-    void Command9_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void CopiarMandelbrot_Click();
-    void CopiarJuliaNormal_Click();
-    void CopiarJuliaInversa_Click();
+
+    // The colour buttons and the copies are the shared drawing-area services.
+    void Command8_Click() { Serviços.EscolherCor(CommonDialog1, Label6); }
+    void Command9_Click() { Serviços.EscolherCor(CommonDialog2, Label8); }
+    void Command1_Click() { Serviços.EscolherCor(CommonDialog3, Label11); }
+    void Command2_Click() { Serviços.EscolherCor(CommonDialog4, Label12); }
+    void CopiarMandelbrot_Click() { Serviços.Copiar(Picture1); }
+    void CopiarJuliaNormal_Click() { Serviços.Copiar(Picture2); }
+    void CopiarJuliaInversa_Click() { Serviços.Copiar(Picture3); }
 
   protected:
     void ConstruirControlos(QWidget& área) override;
     void Form_Load() override;
 
   private:
+    plot::CamposDesenho campos_;  // the services' fields; this window reads none of them
+    plot::ServiçosDesenho Serviços;
+
     // The two checks of both Julia drawings, with their messages.
     bool PodeDesenharJulia();
 };

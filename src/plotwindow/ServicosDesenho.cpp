@@ -37,6 +37,9 @@ const ConfiguraçãoJanela ConfigAtractores = {
     "Atractores", &RegrasAtractores, Esvaziar::ImagemVazia, false, false, false, false, false};
 const ConfiguraçãoJanela ConfigLSistemas = {
     "Quivanel", nullptr, Esvaziar::Limpar, false, false, false, false, false};
+// The relation window uses only the copy and the colour buttons.
+const ConfiguraçãoJanela ConfigRelação = {
+    "Órbitas", nullptr, Esvaziar::ImagemVazia, false, false, false, false, false};
 
 namespace {
 

@@ -53,6 +53,7 @@ extern const ConfiguraçãoJanela ConfigJogoCaos;
 extern const ConfiguraçãoJanela ConfigTransformações;
 extern const ConfiguraçãoJanela ConfigAtractores;
 extern const ConfiguraçãoJanela ConfigLSistemas;
+extern const ConfiguraçãoJanela ConfigRelação;
 
 // The controls of the design that the services use; the window fills them in
 // each time it builds its design. Those it does not have stay null.

@@ -294,6 +294,75 @@ TEST_F(Relação, AIteraçãoInversaMarca49900PontosSobreOCírculoUnitário) {
     EXPECT_EQ(f->Picture6->Ecrã(), img);
 }
 
+TEST_F(Relação, CadaBotãoDeCorEscolheNoSeuDiálogoEPintaASuaAmostra) {
+    const struct {
+        const char* botão;
+        tk::CommonDialog* diálogo;
+        QLabel* amostra;
+    } botões[] = {{"Command8", f->CommonDialog1, f->Label6},
+                  {"Command9", f->CommonDialog2, f->Label8},
+                  {"Command1", f->CommonDialog3, f->Label11},
+                  {"Command2", f->CommonDialog4, f->Label12}};
+    const CorRGB escolhida = RGB(200, 30, 90);
+    for (const auto& b : botões) {
+        tk::EsquecerDiálogos();
+        const CorRGB antes = b.diálogo->Color;
+        tk::ResponderCancelar();
+        Clicar(b.botão);
+        EXPECT_EQ(b.diálogo->Color, antes) << b.botão;
+        EXPECT_EQ(Fundo(b.amostra), antes) << b.botão;
+
+        tk::ResponderCor(escolhida);
+        Clicar(b.botão);
+        EXPECT_EQ(b.diálogo->Color, escolhida) << b.botão;
+        EXPECT_EQ(Fundo(b.amostra), escolhida) << b.botão;
+        ASSERT_EQ(tk::DiálogosMostrados().size(), 2u) << b.botão;
+        for (const auto& d : tk::DiálogosMostrados()) {
+            EXPECT_EQ(d.componente, b.diálogo->objectName()) << b.botão;
+            EXPECT_FALSE(d.guardar);
+        }
+    }
+
+    // The next drawing takes the chosen colours: with c = 0 the unit disc in
+    // the "Cor int" colour, the rest in "Cor ext".
+    tk::ResponderCor(Amarelo);
+    Clicar("Command2");
+    Clicar("DesenharMandelbrot");
+    PôrC(*f, "0", "0");
+    Clicar("DesenharJuliaIteraçãoNormal");
+    const QImage img = f->Picture2->Image();
+    EXPECT_EQ(Em(img, Lado / 2, Lado / 2), escolhida);
+    EXPECT_EQ(Em(img, 5, 5), Amarelo);
+    EXPECT_EQ(Em(f->Picture1->Image(), 164, 164), escolhida);
+    EXPECT_EQ(Em(f->Picture1->Image(), 5, 5), escolhida);
+}
+
+TEST_F(Relação, CadaCopiarLevaASuaImagem) {
+    Clicar("DesenharMandelbrot");
+    QClipboard* área = QGuiApplication::clipboard();
+
+    Clicar("CopiarMandelbrot");
+    EXPECT_EQ(área->image().convertToFormat(QImage::Format_RGB32), f->Picture1->Image());
+    // Before the Julia pictures are drawn, their copies are empty pictures.
+    for (const char* botão : {"CopiarJuliaNormal", "CopiarJuliaInversa"}) {
+        área->setText("antes");
+        Clicar(botão);
+        const QImage img = área->image();
+        EXPECT_EQ(img.size(), QSize(Lado, Lado)) << botão;
+        EXPECT_TRUE(TodaDe(img.convertToFormat(QImage::Format_RGB32), Branco)) << botão;
+        EXPECT_TRUE(área->text().isEmpty()) << botão;
+    }
+
+    PôrC(*f, "-1", "0");
+    Clicar("DesenharJuliaIteraçãoNormal");
+    Clicar("DesenharJuliaIteraçãoInversa");
+    Clicar("CopiarJuliaNormal");
+    EXPECT_EQ(área->image().convertToFormat(QImage::Format_RGB32), f->Picture2->Image());
+    Clicar("CopiarJuliaInversa");
+    EXPECT_EQ(área->image().convertToFormat(QImage::Format_RGB32), f->Picture3->Image());
+    EXPECT_NE(f->Picture2->Image(), f->Picture3->Image());
+}
+
 // Counts the paints of a live view and what it showed at each.
 struct Pinturas : QObject {
     tk::PictureBox* vista;
