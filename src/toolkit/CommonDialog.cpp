@@ -70,9 +70,7 @@ class DiálogoGuardar : public QFileDialog {
 
 }  // namespace
 
-void GravarDiálogos() {
-    gravar = true;
-}
+void GravarDiálogos(bool ligado) { gravar = ligado; }
 
 void ResponderGuardar(const QString& nome) {
     gravar = true;

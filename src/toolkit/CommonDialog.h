@@ -42,7 +42,8 @@ public:
 
 // Test seam: from GravarDiálogos() on, no dialog opens; each show takes the
 // next scripted answer (a cancel when none is left) and is recorded.
-void GravarDiálogos();
+// GravarDiálogos(false) brings the real dialogs back.
+void GravarDiálogos(bool gravar = true);
 // The next save dialog returns this name, as the user would type it (a name
 // without a folder is in the dialog's initial folder).
 void ResponderGuardar(const QString& nome);
