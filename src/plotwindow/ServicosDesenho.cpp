@@ -142,6 +142,8 @@ Desenho::Desenho(ServiçosDesenho& serviços) : tk::Desenho(serviços.janela_), 
 
 Desenho::~Desenho() {
     --s_.desenhos_;
+    // A drawing told to stop returns at once: the hourglass must not outlive it.
+    if (Parar()) tk::Ampulheta(false);
 }
 
 // ---------------------------------------------------------------- zoom

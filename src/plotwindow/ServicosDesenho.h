@@ -142,7 +142,23 @@ class ServiçosDesenho {
 // A drawing under way in the window: while it lives, a zoom press and a size
 // change are ignored, so that the drawing keeps its persistent image and its
 // coordinates to the end. Its DoEvents() yields and answers whether the
-// drawing must stop at once (its window unloaded, the program ending).
+// drawing must stop at once (its window unloaded, the program ending); a
+// drawing that stops so leaves no hourglass behind. A drawing reads:
+//
+//     LerLimites();
+//     if (LimitesVálidos != tk::True) return;
+//     plot::Desenho desenho(Serviços);
+//     tk::Ampulheta(true);
+//     Picture1->AutoRedraw(true);
+//     DesactivarBotões();
+//     for (int x = 0; x <= largura; ++x) {
+//         for (int y = 0; y <= altura; ++y) Picture1->Ponto(x, y, cor);
+//         if (desenho.DoEvents()) return;  // touch nothing of the window
+//     }
+//     tk::Ampulheta(false);
+//     Serviços.SistemaDosLimites();
+//     GráficoDesenhado = tk::True;
+//     ActivarBotões();
 class Desenho : public tk::Desenho {
   public:
     explicit Desenho(ServiçosDesenho& serviços);

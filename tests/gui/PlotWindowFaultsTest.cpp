@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -53,9 +54,11 @@ int Desenhar(Form2& f, int coluna, const std::function<void()>& aCada) {
 
 TEST(PlotWindowFaults, DesenhoParaQuandoAJanelaÉDescarregada) {
     Form2& f = Abrir<Form2>();
+    tk::Ampulheta(true);
     const int parou = Desenhar(f, 10, [&] { QTimer::singleShot(0, [&] { f.Unload(); }); });
     EXPECT_EQ(parou, 10);
     EXPECT_FALSE(f.Loaded());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     gui::Eventos();
     EXPECT_TRUE(f.Picture1.isNull());  // the design went once the drawing had returned
     // Loaded again, the window is not held by the stopped drawing.
