@@ -363,6 +363,28 @@ TEST_F(Relação, CadaCopiarLevaASuaImagem) {
     EXPECT_NE(f->Picture2->Image(), f->Picture3->Image());
 }
 
+TEST_F(Relação, FechadaEAbertaDeNovoVoltaAoEstadoInicial) {
+    Clicar("DesenharMandelbrot");
+    Escolher(190, 120);
+    tk::ResponderCor(Amarelo);
+    Clicar("Command1");
+    gui::Escolher("Form4", "FecharPágina");
+    gui::Eventos();
+    EXPECT_FALSE(f->Visible());
+
+    f->Show();
+    gui::Eventos();
+    EXPECT_FALSE(f->MandelbrotDesenhado);
+    EXPECT_EQ(C(), " + i");
+    EXPECT_EQ(f->CommonDialog3->Color, AzulClaro);
+    EXPECT_EQ(Fundo(f->Label11), AzulClaro);
+    EXPECT_TRUE(TodaDe(f->Picture1->Image(), Branco));
+    tk::EsquecerMensagens();
+    Clicar("DesenharJuliaIteraçãoNormal");
+    ASSERT_EQ(gui::Mensagens().size(), 1u);
+    EXPECT_EQ(gui::Mensagens()[0].texto, AntesDoMandelbrot);
+}
+
 // Counts the paints of a live view and what it showed at each.
 struct Pinturas : QObject {
     tk::PictureBox* vista;
