@@ -70,7 +70,9 @@ class DiálogoGuardar : public QFileDialog {
 
 }  // namespace
 
-void GravarDiálogos(bool ligado) { gravar = ligado; }
+void GravarDiálogos(bool ligado) {
+    gravar = ligado;
+}
 
 void ResponderGuardar(const QString& nome) {
     gravar = true;
