@@ -1,9 +1,7 @@
 #include "complexdynamics/OrbitasWindow.h"
 
-#include <QClipboard>
 #include <QElapsedTimer>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -19,6 +17,8 @@
 #include "complexdynamics/Orbitas.h"
 #include "evaluator/clsEquation.h"
 #include "palettes/Cores.h"
+#include "plotwindow/ControlosDesenho.h"
+#include "toolkit/Clipboard.h"
 #include "toolkit/Mensagens.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Programa.h"
@@ -31,7 +31,6 @@ const QString TítuloÓrbitas = QStringLiteral("Órbitas");
 const QString TítuloInfinito = QStringLiteral("ÒRBITAS");
 const QString QuebraLinha = QStringLiteral("\r\n");
 
-const CorRGB AzulTexto = RGB(0, 0, 255);
 const CorRGB CinzentoFundo = RGB(209, 211, 219);
 const CorRGB Branco = Cores16[15];
 const CorRGB VermelhoClaro = Cores16[12];
@@ -74,27 +73,6 @@ void Ponto(tk::PictureBox& p, double x, double y, CorRGB cor) {
     p.PSet(x, y, cor);
 }
 
-void Fonte(QWidget* w, const char* família, double pontos, bool negrito) {
-    QFont f(QString::fromUtf8(família));
-    f.setPointSizeF(pontos);
-    f.setBold(negrito);
-    w->setFont(f);
-}
-
-void CorTexto(QWidget* w, CorRGB cor) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, QColor(Vermelho(cor), Verde(cor), Azul(cor)));
-    w->setPalette(p);
-}
-
-// A label sized to its text, at (left, top) in twips.
-QLabel* Rótulo(QWidget* pai, const char* nome, const char* texto, int left, int top) {
-    auto* l = new QLabel(QString::fromUtf8(texto), pai);
-    l->setObjectName(QString::fromUtf8(nome));
-    l->move(tk::Px(left), tk::Px(top));
-    return l;
-}
-
 // A counter: light grey, blue bold figures, a single border, centred.
 QLabel* Contagem(QWidget* pai, const char* nome, int left, int top) {
     auto* l = new QLabel("0", pai);
@@ -108,7 +86,7 @@ QLabel* Contagem(QWidget* pai, const char* nome, int left, int top) {
     p.setColor(QPalette::Window, QColor(224, 224, 224));
     p.setColor(QPalette::WindowText, QColor(0, 0, 255));
     l->setPalette(p);
-    Fonte(l, "MS Sans Serif", 9.75, true);
+    plot::Fonte(l, "MS Sans Serif", 9.75, true);
     return l;
 }
 
@@ -123,7 +101,7 @@ QLabel* Célula(QWidget* pai, const char* nome, const char* texto, int left, int
     p.setColor(QPalette::Window, p.color(QPalette::Base));
     p.setColor(QPalette::WindowText, p.color(QPalette::Text));
     l->setPalette(p);
-    Fonte(l, "MS Sans Serif", 8.25, false);
+    plot::Fonte(l, "MS Sans Serif", 8.25, false);
     return l;
 }
 
@@ -133,22 +111,9 @@ void Escrever(QLineEdit* e, const QString& texto) {
     e->setCursorPosition(0);
 }
 
-QLineEdit* Campo(QWidget* pai, const char* nome, const char* texto, int left, int top, int width,
-                 int height) {
-    auto* e = new QLineEdit(QString::fromUtf8(texto), pai);
-    e->setObjectName(QString::fromUtf8(nome));
-    tk::Colocar(e, left, top, width, height);
-    e->setAlignment(Qt::AlignCenter);
-    QPalette p = e->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    e->setPalette(p);
-    Fonte(e, "MS Sans Serif", 8.25, false);
-    return e;
-}
-
 // ---------------------------------------------------------------- button pictures
 
-enum class Desenho { Eixos, Calcular, Copiar, Auto, Terminar, Mandelbrot };
+enum class Desenho { Eixos, Calcular, Auto, Terminar, Mandelbrot };
 
 QPixmap Imagem(Desenho qual) {
     QPixmap pm(24, 24);
@@ -180,17 +145,6 @@ QPixmap Imagem(Desenho qual) {
             p.setBrush(Qt::white);
             for (int i = 0; i < 3; ++i)
                 for (int j = 0; j < 3; ++j) p.drawRect(QRectF(6.5 + 4 * j, 10.5 + 4 * i, 3, 3));
-            break;
-        }
-        case Desenho::Copiar: {
-            p.setPen(QPen(Qt::black, 1));
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(3.5, 2.5, 11, 14));
-            p.setBrush(QColor(255, 255, 200));
-            p.drawRect(QRectF(9.5, 7.5, 11, 14));
-            p.setPen(QPen(QColor(0, 0, 128), 1));
-            for (int i = 0; i < 4; ++i)
-                p.drawLine(QPointF(11.5, 11 + 3 * i), QPointF(18.5, 11 + 3 * i));
             break;
         }
         case Desenho::Auto: {
@@ -227,29 +181,18 @@ QPixmap Imagem(Desenho qual) {
     return pm;
 }
 
-// A button with a small picture above its caption, in MS Serif 6.
-QToolButton* BotãoImagem(QWidget* pai, const char* nome, const char* legenda, Desenho imagem,
-                         const char* dica, int left, int top) {
-    auto* b = new QToolButton(pai);
-    b->setObjectName(QString::fromUtf8(nome));
-    b->setText(QString::fromUtf8(legenda));
-    b->setToolTip(QString::fromUtf8(dica));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+// A picture button of this window: the shared button with a picture of its own.
+QToolButton* Botão(QWidget* pai, const char* nome, const char* legenda, Desenho imagem,
+                   const char* dica, int left, int top) {
+    QToolButton* b =
+        plot::NovoBotão(pai, nome, legenda, plot::Ícone::Desenhar, left, top, 675, 675, dica);
     b->setIcon(QIcon(Imagem(imagem)));
-    b->setIconSize(QSize(24, 24));
-    Fonte(b, "MS Serif", 6, false);
-    tk::Colocar(b, left, top, 675, 675);
     return b;
 }
 
-QGroupBox* Moldura(QWidget* pai, const char* nome, const char* legenda, int left, int top,
-                   int width, int height) {
-    auto* g = new QGroupBox(QString::fromUtf8(legenda), pai);
-    g->setObjectName(QString::fromUtf8(nome));
-    tk::Colocar(g, left, top, width, height);
-    Fonte(g, "MS Sans Serif", 8.25, true);
-    CorTexto(g, AzulTexto);
-    return g;
+QToolButton* BotãoCopiar(QWidget* pai, const char* nome, int left, int top) {
+    return plot::NovoBotão(pai, nome, "Copiar", plot::Ícone::Copiar, left, top, 675, 675,
+                           "Copiar o gráfico.");
 }
 
 }  // namespace
@@ -257,9 +200,9 @@ QGroupBox* Moldura(QWidget* pai, const char* nome, const char* legenda, int left
 // ---------------------------------------------------------------- design
 
 void Form3::ConstruirControlos(QWidget& área) {
-    auto* título = Rótulo(&área, "Label1", "ÓRBITAS", 3900, 0);
-    Fonte(título, "Comic Sans MS", 24, true);
-    CorTexto(título, RGB(255, 0, 0));
+    QLabel* título = plot::NovoRótulo(&área, "Label1", "ÓRBITAS", 3900, 0);
+    plot::Fonte(título, "Comic Sans MS", 24, true);
+    plot::CorTexto(título, RGB(255, 0, 0));
     título->adjustSize();
 
     // The drawing area, its progress view and the stored background; the
@@ -310,30 +253,23 @@ void Form3::ConstruirControlos(QWidget& área) {
          &Form3::Command6_Click, &Label32, &Raiz, &Contador2},
     };
     for (const FrameReal& r : reais) {
-        QGroupBox* f = Moldura(&área, r.frame, r.legenda, 10140, r.top, 4995, 1935);
-        QLabel* rótulo = Rótulo(f, r.rótulo, "Valor inicial de x:", 960, 540);
-        Fonte(rótulo, "MS Sans Serif", 8.25, false);
-        CorTexto(rótulo, AzulTexto);
-        rótulo->adjustSize();
-        *r.rótuloValor = rótulo;
-        *r.campoValor = Campo(f, r.campo, "55", 2460, 480, 615, 315);
-        ligar(BotãoImagem(f, r.iniciar, "Iniciar", Desenho::Eixos, "Formata a janela de desenho.",
-                          180, 1020),
+        QGroupBox* f = plot::NovaMoldura(&área, r.frame, r.legenda, 10140, r.top, 4995, 1935);
+        *r.rótuloValor = plot::NovoRótulo(f, r.rótulo, "Valor inicial de x:", 960, 540);
+        *r.campoValor = plot::NovoCampo(f, r.campo, "55", 2460, 480, 615, 315);
+        ligar(Botão(f, r.iniciar, "Iniciar", Desenho::Eixos, "Formata a janela de desenho.", 180,
+                    1020),
               r.iniciarClick);
-        ligar(BotãoImagem(f, r.calcular, "Calcular", Desenho::Calcular,
-                          "Calcula o valor dos termos.", 1020, 1020),
+        ligar(Botão(f, r.calcular, "Calcular", Desenho::Calcular, "Calcula o valor dos termos.",
+                    1020, 1020),
               r.calcularClick);
-        ligar(BotãoImagem(f, r.copiar, "Copiar", Desenho::Copiar, "Copiar o gráfico.", 3240, 1020),
-              r.copiarClick);
-        QLabel* rc = Rótulo(f, r.rótuloContador, "Contador", 4125, 1080);
-        Fonte(rc, "MS Sans Serif", 8.25, false);
-        CorTexto(rc, AzulTexto);
-        rc->adjustSize();
+        ligar(BotãoCopiar(f, r.copiar, 3240, 1020), r.copiarClick);
+        plot::NovoRótulo(f, r.rótuloContador, "Contador", 4125, 1080);
         *r.contadorValor = Contagem(f, r.contador, 4200, 1380);
     }
 
     // The complex frame: three rows z0, z1 = c and the current z.
-    QGroupBox* f2 = Moldura(&área, "Frame2", "Órbita de um complexo", 10140, 6660, 4995, 3975);
+    QGroupBox* f2 =
+        plot::NovaMoldura(&área, "Frame2", "Órbita de um complexo", 10140, 6660, 4995, 3975);
     struct Sinal {
         const char *nome, *texto;
         int left, top;
@@ -350,9 +286,8 @@ void Form3::ConstruirControlos(QWidget& área) {
         {"Label15", "i", 2580, 1440},        {"Label29", "| z     | =", 3120, 1440},
     };
     for (const Sinal& s : sinais) {
-        QLabel* l = Rótulo(f2, s.nome, s.texto, s.left, s.top);
-        Fonte(l, "MS Sans Serif", 9.75, true);
-        CorTexto(l, AzulTexto);
+        QLabel* l = plot::NovoRótulo(f2, s.nome, s.texto, s.left, s.top);
+        plot::Fonte(l, "MS Sans Serif", 9.75, true);
         l->adjustSize();
     }
     const struct {
@@ -365,9 +300,8 @@ void Form3::ConstruirControlos(QWidget& área) {
         {"Índice1", "2", 240, 1560, 6.75}, {"Índice2", "2", 3360, 1620, 6.75},
     };
     for (const auto& i : índices) {
-        QLabel* l = Rótulo(f2, i.nome, i.texto, i.left, i.top);
-        Fonte(l, "MS Serif", i.pontos, true);
-        CorTexto(l, AzulTexto);
+        QLabel* l = plot::NovoRótulo(f2, i.nome, i.texto, i.left, i.top);
+        plot::Fonte(l, "MS Serif", i.pontos, true);
         l->adjustSize();
     }
     Índice1 = f2->findChild<QLabel*>("Índice1");
@@ -376,9 +310,9 @@ void Form3::ConstruirControlos(QWidget& área) {
     Célula(f2, "Label6", "0", 720, 480);
     Célula(f2, "Label7", "0", 1680, 480);
     Célula(f2, "Label26", "0", 4020, 480);
-    a = Campo(f2, "a", "0.37", 720, 960, 855, 285);
+    a = plot::NovoCampo(f2, "a", "0.37", 720, 960, 855, 285);
     a->setToolTip("Escreva aqui a parte real do complexo.");
-    b = Campo(f2, "b", "0.2", 1680, 945, 855, 285);
+    b = plot::NovoCampo(f2, "b", "0.2", 1680, 945, 855, 285);
     b->setToolTip("Escreva aqui a parte imaginária do complexo.");
     Módulo1 = Célula(f2, "Módulo1", "", 4020, 960);
     c = Célula(f2, "c", "", 720, 1440);
@@ -386,25 +320,24 @@ void Form3::ConstruirControlos(QWidget& área) {
     Módulo2 = Célula(f2, "Módulo2", "", 4020, 1440);
     for (QLabel* l : {Índice1, Índice2}) l->raise();
 
-    ligar(BotãoImagem(f2, "DesenharEixos", "Iniciar", Desenho::Eixos,
-                      "Formata a janela de desenho.", 300, 2160),
+    ligar(Botão(f2, "DesenharEixos", "Iniciar", Desenho::Eixos, "Formata a janela de desenho.", 300,
+                2160),
           &Form3::DesenharEixos_Click);
-    ligar(BotãoImagem(f2, "Command2", "Calcular", Desenho::Calcular, "Calcula o valor dos termos.",
-                      1080, 2160),
+    ligar(Botão(f2, "Command2", "Calcular", Desenho::Calcular, "Calcula o valor dos termos.", 1080,
+                2160),
           &Form3::Command2_Click);
-    ligar(BotãoImagem(f2, "Automático", "Auto", Desenho::Auto, "Inicia a geração automaticamente.",
-                      3180, 2160),
+    ligar(Botão(f2, "Automático", "Auto", Desenho::Auto, "Inicia a geração automaticamente.", 3180,
+                2160),
           &Form3::Automático_Click);
-    ligar(BotãoImagem(f2, "AcabarAuto", "Terminar", Desenho::Terminar,
-                      "Termina a geração automática.", 3960, 2160),
+    ligar(Botão(f2, "AcabarAuto", "Terminar", Desenho::Terminar, "Termina a geração automática.",
+                3960, 2160),
           &Form3::AcabarAuto_Click);
     Contador1 = Contagem(f2, "Contador1", 4020, 2820);
     Contador1->hide();
-    ligar(BotãoImagem(f2, "Mandelbrot", "Desenhar", Desenho::Mandelbrot,
-                      "Coloca em fundo o conjunto de Mandelbrot.", 300, 3060),
+    ligar(Botão(f2, "Mandelbrot", "Desenhar", Desenho::Mandelbrot,
+                "Coloca em fundo o conjunto de Mandelbrot.", 300, 3060),
           &Form3::Mandelbrot_Click);
-    ligar(BotãoImagem(f2, "Command5", "Copiar", Desenho::Copiar, "Copiar o gráfico.", 3960, 3060),
-          &Form3::Command5_Click);
+    ligar(BotãoCopiar(f2, "Command5", 3960, 3060), &Form3::Command5_Click);
 }
 
 void Form3::Form_Load() {
@@ -567,9 +500,8 @@ void Form3::PassoReal(Órbita qual) {
 // ---------------------------------------------------------------- copy
 
 void Form3::CopiarGráfico() {
-    QClipboard* área = QGuiApplication::clipboard();
-    área->clear();
-    área->setImage(Picture1->Image());
+    tk::Clipboard::Clear();
+    tk::Clipboard::SetData(Picture1->Image());
 }
 
 void Form3::Command5_Click() {
