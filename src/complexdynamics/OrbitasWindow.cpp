@@ -66,6 +66,13 @@ double Número(const QString& texto) {
         QString::fromStdString(ErroInterpretador::DescriçãoPadrão(ErroNúmero::CapacidadeExcedida))};
 }
 
+// Text with its top left corner at (x, y).
+void Imprimir(tk::PictureBox& p, double x, double y, const QString& texto) {
+    p.CurrentX(x);
+    p.CurrentY(y);
+    p.Print(texto);
+}
+
 // A point of the orbit: its coordinates must be plottable numbers.
 void Ponto(tk::PictureBox& p, double x, double y, CorRGB cor) {
     constexpr double MáximoSimples = 3.4028235e38;
@@ -373,42 +380,34 @@ void Form3::Mensagem(const QString& texto, const QString& título) {
 
 // ---------------------------------------------------------------- real orbits
 
-void Form3::IniciarCoseno_Click() {
+void Form3::EixoReal(double esquerda, double topo, double direita, double fundo, double de,
+                     double até) {
     Timer1->stop();
     IniciadoComplexo = 0;
+    IniciadoCoseno = false;
     IniciadoRaiz = false;
     Picture1->Cls();
     Picture1->AutoRedraw(true);
     Picture1->DrawWidth(1);
-    Picture1->Scale(-1.1, 1.1, 1.1, -1.1);
-    Picture1->Line(-1.05, 0, 1.05, 0);
+    Picture1->Scale(esquerda, topo, direita, fundo);
+    Picture1->Line(de, 0, até, 0);
     Picture1->DrawWidth(3);
+}
+
+void Form3::IniciarCoseno_Click() {
+    EixoReal(-1.1, 1.1, 1.1, -1.1, -1.05, 1.05);
     for (double x : {-1.0, 0.0, 1.0}) Picture1->PSet(x, 0);
     // The labels take the area's current font: the design's, or the one that
     // the sqr(x) start or the complex axes set last.
-    Picture1->CurrentX(-1.03);
-    Picture1->CurrentY(-0.02);
-    Picture1->Print("-1");
-    Picture1->CurrentX(-0.03);
-    Picture1->CurrentY(-0.02);
-    Picture1->Print(TextoImpresso(0));
-    Picture1->CurrentX(0.97);
-    Picture1->CurrentY(-0.02);
-    Picture1->Print(TextoImpresso(1));
+    Imprimir(*Picture1, -1.03, -0.02, "-1");
+    Imprimir(*Picture1, -0.03, -0.02, TextoImpresso(0));
+    Imprimir(*Picture1, 0.97, -0.02, TextoImpresso(1));
     IniciadoCoseno = true;
     Contador->setText("0");
 }
 
 void Form3::Command9_Click() {
-    Timer1->stop();
-    IniciadoComplexo = 0;
-    IniciadoCoseno = false;
-    Picture1->Cls();
-    Picture1->AutoRedraw(true);
-    Picture1->DrawWidth(1);
-    Picture1->Scale(-1, 1, 21, -1);
-    Picture1->Line(-0.5, 0, 20.5, 0);
-    Picture1->DrawWidth(3);
+    EixoReal(-1, 1, 21, -1, -0.5, 20.5);
     QFont f = Picture1->Fonte();
     f.setBold(true);
     f.setFamily("MS Serif");
@@ -416,9 +415,7 @@ void Form3::Command9_Click() {
     Picture1->Fonte(f);
     for (int k = 0; k <= 20; ++k) {
         Picture1->PSet(k, 0);
-        Picture1->CurrentX(k - 0.2);
-        Picture1->CurrentY(-0.025);
-        Picture1->Print(TextoImpresso(k));
+        Imprimir(*Picture1, k - 0.2, -0.025, TextoImpresso(k));
     }
     IniciadoRaiz = true;
     Contador2->setText("0");
@@ -530,29 +527,19 @@ void Form3::DesenharEixosComplexos() {
         f.setFamily("MS Serif");
         f.setPointSizeF(6);
         p.Fonte(f);
-        p.CurrentX(x - 0.03);
-        p.CurrentY(-0.03);
-        p.Print(TextoImpresso(x));
+        Imprimir(p, x - 0.03, -0.03, TextoImpresso(x));
     }
     for (double y : {-1.0, 0.0, 1.0}) p.Line(-0.01, y, 0.01, y);
-    p.CurrentX(-0.05);
-    p.CurrentY(1);
-    p.Print("i");
-    p.CurrentX(-0.05);
-    p.CurrentY(-1);
-    p.Print("-i");
+    Imprimir(p, -0.05, 1, "i");
+    Imprimir(p, -0.05, -1, "-i");
     p.Line(0.53, 0.02, 0.55, 0);
     p.Line(0.53, -0.02, 0.55, 0);
     p.Line(-0.02, 1.18, 0, 1.2);
     p.Line(0.02, 1.18, 0, 1.2);
     f.setPointSizeF(8);
     p.Fonte(f);
-    p.CurrentX(-0.04);
-    p.CurrentY(1.24);
-    p.Print("y");
-    p.CurrentX(0.57);
-    p.CurrentY(-0.03);
-    p.Print("x");
+    Imprimir(p, -0.04, 1.24, "y");
+    Imprimir(p, 0.57, -0.03, "x");
     IniciadoComplexo = 1;
 }
 

@@ -59,6 +59,10 @@ class Form3 : public shell::JanelaTopico {
 
   private:
     enum class Órbita { Coseno, Raiz };
+    // What both real starts do first: the automatic orbit stops, every frame
+    // is disarmed, and the number line is drawn on a clean area.
+    void EixoReal(double esquerda, double topo, double direita, double fundo, double de,
+                  double até);
     void PassoReal(Órbita qual);
     // One step of z^2 + c; the button's form checks the frame first and
     // remembers the modulus.
