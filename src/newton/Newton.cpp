@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "toolkit/core/Numeros.h"
+
 namespace newton {
 
 namespace {
@@ -80,6 +82,12 @@ void PotênciaComplexos(double a, double b, double n, double& outRe, double& out
     const double ângulo = n * std::atan2(b, a);
     Atribuir(outRe, módulo * std::cos(ângulo));
     Atribuir(outIm, módulo * std::sin(ângulo));
+}
+
+std::optional<double> ExpoenteVálido(std::string_view texto) {
+    const double n = tk::Val(texto);
+    if (!std::isfinite(n) || n < 2 || n != std::floor(n)) return std::nullopt;
+    return n;
 }
 
 void PassoNewton::calc(double zx, double zy, double n, double& outX, double& outY) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,13 @@ void DivisãoComplexos(double a, double b, double& c, double& d, double& outRe, 
 // cannot stall the drawing.
 void PotênciaComplexos(double a, double b, double n, double& outRe, double& outIm);
 inline constexpr double MultiplicaçõesMáximas = 256;
+
+// The exponent field as a step reads it (the plain number reading), when
+// that is a whole number of at least 2. The field is re-read while a drawing
+// yields; a text that gives nothing here leaves the drawing with the last
+// exponent it had, so the power loop never runs a negative or absurd number
+// of times.
+std::optional<double> ExpoenteVálido(std::string_view texto);
 
 // The fields of the Newton window that one step writes. They live as long as
 // the window: a value that a failed statement does not replace is the one

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <complex>
+#include <optional>
 #include <set>
 
 #include "newton/Newton.h"
@@ -284,4 +285,27 @@ TEST(Desenho, PixelDeCadaPonto) {
                       CorDoPonto(d.modo, PassosNoPonto(p, e, x, y, 3), {}))
                 << c << "," << i;
     }
+}
+
+// The exponent a running drawing takes from the field: the plain reading of
+// the text when it is a whole number of at least 2, nothing otherwise.
+TEST(Expoente, SóInteirosDeDoisParaCima) {
+    const struct {
+        const char* texto;
+        std::optional<double> n;
+    } casos[] = {
+        {"3", 3},
+        {" 4 ", 4},
+        {"2", 2},
+        {"7x", 7},
+        {"1e3", 1000},
+        {"2.5", std::nullopt},
+        {"1", std::nullopt},
+        {"0", std::nullopt},
+        {"-3", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"1e400", std::nullopt},
+    };
+    for (const auto& c : casos) EXPECT_EQ(ExpoenteVálido(c.texto), c.n) << c.texto;
 }
