@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <type_traits>
 
 #include "complexdynamics/EscapeTime.h"
 #include "palettes/Cores.h"
@@ -101,7 +102,8 @@ std::int64_t ÚltimoPassoInverso(double M);
 // The backward orbit from z = 1 + i: steps i = 0..último, each taking one draw
 // from sorteio(); the points of the steps i > omitidos go to desenhar(zr, zi).
 // The Julia window passes M and 50 (M - 50 points), the relation window 50000
-// and 100 (49900 points).
+// and 100 (49900 points). A desenhar that answers a bool ends the orbit where
+// it answers false (a drawing whose window has gone).
 template <class Desenhar, class Sorteio>
 void OrbitaInversa(double kr, double ki, std::int64_t último, std::int64_t omitidos,
                    Desenhar&& desenhar, Sorteio&& sorteio) {
@@ -109,7 +111,13 @@ void OrbitaInversa(double kr, double ki, std::int64_t último, std::int64_t omit
     double zr = 1.0, zi = 1.0;
     for (std::int64_t i = 0; i <= último; ++i) {
         PassoInverso(zr, zi, kr, ki, sorteio());
-        if (i > omitidos) desenhar(zr, zi);
+        if (i > omitidos) {
+            if constexpr (std::is_same_v<std::invoke_result_t<Desenhar&, double, double>, bool>) {
+                if (!desenhar(zr, zi)) return;
+            } else {
+                desenhar(zr, zi);
+            }
+        }
     }
 }
 

@@ -1,11 +1,105 @@
 #include "complexdynamics/JuliaWindow.h"
 
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <functional>
+#include <span>
+#include <tuple>
+#include <vector>
+
+#include "complexdynamics/Julia.h"
 #include "plotwindow/ControlosDesenho.h"
+#include "toolkit/Programa.h"
 #include "toolkit/Twips.h"
+#include "toolkit/core/Numeros.h"
 
 using namespace plot;
+using dinamica::CoresJulia;
+using dinamica::FunçãoJulia;
+
+namespace {
+
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+double Número(const QLineEdit* campo) {
+    return campo ? tk::Val(campo->text().toStdString()) : 0;
+}
+
+// The text the preset lists show until an entry is picked.
+const QString TextoCombos = QStringLiteral("        Valores de k");
+
+// Runs a handler when the pointer moves over a control.
+class AoMoverRato : public QObject {
+  public:
+    AoMoverRato(QObject* dono, std::function<void()> acção)
+        : QObject(dono), acção_(std::move(acção)) {}
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseMove || e->type() == QEvent::HoverMove) acção_();
+        return QObject::eventFilter(o, e);
+    }
+
+  private:
+    std::function<void()> acção_;
+};
+
+// The picture of "Sair": a computer asleep under a nightcap, with a row of Zs
+// above it.
+QIcon ÍconeSair() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The Zs.
+    QFont f("sans");
+    f.setPixelSize(7);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(0, 0, 128));
+    p.drawText(QPointF(17, 7), "Z");
+    p.drawText(QPointF(22, 5), "z");
+    p.drawText(QPointF(26, 3.5), "z");
+    // The screen with its eyes closed.
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(192, 192, 192));
+    p.drawRoundedRect(QRectF(6.5, 11.5, 19, 14), 2, 2);
+    p.setBrush(QColor(0, 96, 96));
+    p.drawRect(QRectF(9.5, 14.5, 13, 8));
+    p.setPen(QPen(Qt::white, 1));
+    p.drawArc(QRectF(11, 16, 4, 3), 180 * 16, 180 * 16);
+    p.drawArc(QRectF(17, 16, 4, 3), 180 * 16, 180 * 16);
+    // The stand.
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(160, 160, 160));
+    p.drawRect(QRectF(13.5, 25.5, 5, 2));
+    p.drawRect(QRectF(9.5, 27.5, 13, 2));
+    // The nightcap, drooping to the left, with its pompom.
+    QPainterPath gorro;
+    gorro.moveTo(8, 12);
+    gorro.quadTo(12, 3, 20, 5);
+    gorro.quadTo(24, 7, 24, 12);
+    gorro.closeSubpath();
+    p.setBrush(QColor(220, 0, 0));
+    p.drawPath(gorro);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(7, 10.5, 18, 2));
+    p.drawEllipse(QPointF(4.5, 8.5), 2, 2);
+    p.setPen(QPen(QColor(220, 0, 0), 1.5));
+    p.drawLine(QPointF(6, 9), QPointF(10, 7));
+    return QIcon(pm);
+}
+
+}  // namespace
 
 Form1::Form1() : shell::JanelaTopico(NomeJanela), Serviços(*this, *this, ConfigJulia) {}
+
+// ---------------------------------------------------------------- design
 
 void Form1::ConstruirControlos(QWidget& área) {
     auto* título = NovoRótulo(&área, "Label2", "CONJUNTOS DE JULIA", 180, 180, 9315, 495);
@@ -18,22 +112,53 @@ void Form1::ConstruirControlos(QWidget& área) {
     HScroll1 = d.HScroll1;
     VScroll1 = d.VScroll1;
 
+    // --- "Função": the five function options, k and the preset lists
     auto* f3 = NovaMoldura(&área, "Frame3", "Função", 9960, 120, 5115, 3075);
-    IteraçãoNormal = new QRadioButton("Iteração normal", f3);
-    IteraçãoNormal->setObjectName("IteraçãoNormal");
-    IteraçãoNormal->setChecked(true);
-    IteraçãoInversa = new QRadioButton("Iteração inversa", f3);
-    IteraçãoInversa->setObjectName("IteraçãoInversa");
-    for (QRadioButton* o : {IteraçãoNormal.data(), IteraçãoInversa.data()}) {
-        Fonte(o, "MS Sans Serif", 8.25, false);
+    auto* z = NovoRótulo(f3, "Label10", "z   + k", 180, 480);
+    Fonte(z, "Times New Roman", 12, true);
+    z->adjustSize();
+    auto* dois = NovoRótulo(f3, "Label11", "2", 300, 420);
+    Fonte(dois, "Times New Roman", 7, true);
+    dois->adjustSize();
+    NovoRótulo(f3, "Label1", "com", 1140, 540);
+    auto opção = [&](QPointer<QRadioButton>& o, const char* nome, const char* legenda, int left,
+                     int top, const char* família, double pontos, bool negrito) {
+        o = new QRadioButton(QString::fromUtf8(legenda), f3);
+        o->setObjectName(QString::fromUtf8(nome));
+        Fonte(o, família, pontos, negrito);
         CorTexto(o, AzulTexto);
         o->adjustSize();
-    }
-    IteraçãoNormal->move(tk::Px(1800), tk::Px(540));
-    IteraçãoInversa->move(tk::Px(3600), tk::Px(540));
+        o->move(tk::Px(left), tk::Px(top));
+    };
+    opção(IteraçãoNormal, "IteraçãoNormal", "Iteração normal", 1800, 540, "MS Sans Serif", 8.25,
+          false);
+    opção(IteraçãoInversa, "IteraçãoInversa", "Iteração inversa", 3600, 540, "MS Sans Serif", 8.25,
+          false);
+    opção(KapaSenoZ, "KapaSenoZ", "k.sen (z)", 300, 1140, "Times New Roman", 12, true);
+    opção(KapaCosenoZ, "KapaCosenoZ", "k.cos (z)", 1980, 1140, "Times New Roman", 12, true);
+    opção(KapaExpZ, "KapaExpZ", "k.exp (z)", 3660, 1140, "Times New Roman", 12, true);
+    IteraçãoNormal->setChecked(true);
 
+    NovoRótulo(f3, "Label6", "k =", 1440, 1800);
+    ValorDeC = NovoCampo(f3, "ValorDeC", "-0.48", 1800, 1740, 855, 285);
+    NovoRótulo(f3, "Label7", "+", 2760, 1800);
+    ValorDeD = NovoCampo(f3, "ValorDeD", "-0.53", 2940, 1740, 795, 285);
+    NovoRótulo(f3, "Label8", "i", 3900, 1800);
+    NovoRótulo(f3, "Label12", "Valores pré-definidos:", 540, 2400);
+    for (int l = 0; l < 4; ++l) {
+        auto* c = new QComboBox(f3);
+        c->setObjectName(QStringLiteral("Combo%1").arg(l + 1));
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        Fonte(c, "MS Sans Serif", 8.25, false);
+        tk::Colocar(c, 2580, 2340, 1875, 315);
+        c->setEditText(TextoCombos);
+        Combos[static_cast<size_t>(l)] = c;
+    }
+
+    // --- limits, count and size label
     auto* f8 = NovaMoldura(&área, "Frame8", "Área de desenho", 9960, 3495, 5115, 1275);
-    NovoRótulo(f8, "Label13", "Xmín", 660, 420);
+    NovoRótulo(f8, "Label13", "Xmín", 660, 360);
     NovoRótulo(f8, "Label14", "Xmáx", 2940, 360);
     NovoRótulo(f8, "Label15", "Ymín", 660, 840);
     NovoRótulo(f8, "Label16", "Ymáx", 2940, 840);
@@ -51,18 +176,39 @@ void Form1::ConstruirControlos(QWidget& área) {
     LabelDimensãoJanela =
         NovoRótuloComBorda(f5, "LabelDimensãoJanela", "628 x 628", 1260, 360, 1155, 255);
 
+    // --- "Cores": the two colouring options and the two colours
     auto* f12 = NovaMoldura(&área, "Frame12", "Cores", 9960, 6285, 5115, 2655);
+    for (auto [o, nome, legenda, top] :
+         {std::tuple{&LinhasTipo2, "LinhasTipo2", "Com cores em tempo de escape", 540},
+          std::tuple{&SemLinhas, "SemLinhas", "Com o conjunto colorido (escolha as cores)",
+                     1020}}) {
+        *o = new QRadioButton(QString::fromUtf8(legenda), f12);
+        (*o)->setObjectName(QString::fromUtf8(nome));
+        Fonte(*o, "MS Sans Serif", 8.25, false);
+        CorTexto(*o, AzulTexto);
+        tk::Colocar(*o, 300, top, 4695, 285);
+    }
+    LinhasTipo2->setChecked(true);
     Command8 = NovoBotão(f12, "Command8", "Cor interior", Ícone::Cor, 720, 1620, 795, 735);
     Label5 = NovaAmostra(f12, "Label5", Cores16[14], 1560, 1620, 255, 735);
     Command9 = NovoBotão(f12, "Command9", "Cor exterior", Ícone::Cor, 3300, 1620, 795, 735);
     Label9 = NovaAmostra(f12, "Label9", Cores16[9], 4140, 1620, 255, 735);
 
+    // --- "Opções": draw, erase, copy, save; "Sair" lies over the frame
     auto* f9 = NovaMoldura(&área, "Frame9", "Opções", 9960, 9360, 5115, 1095);
     Desenhar = NovoBotão(f9, "Desenhar", "Desenhar", Ícone::Desenhar, 180, 300, 675, 675);
     const BotõesGráfico b = NovosBotõesGráfico(f9, 960, 3480, 4260, 300);
     ApagarGráfico = b.ApagarGráfico;
     CopiarGráfico = b.CopiarGráfico;
     GuardarGráfico = b.GuardarGráfico;
+    auto* sair = NovoBotão(&área, "Sair", "Sair", Ícone::Desenhar, 11880, 9540, 675, 675,
+                           "Sair do programa.");
+    sair->setIcon(ÍconeSair());
+    sair->setIconSize(QSize(32, 32));
+    sair->setMouseTracking(true);
+    sair->installEventFilter(new AoMoverRato(sair, [this] { Sair_MouseMove(); }));
+    sair->raise();
+    Sair = sair;
 
     CommonDialog1 = new tk::CommonDialog(&área, "CommonDialog1");
     CommonDialog2 = new tk::CommonDialog(&área, "CommonDialog2");
@@ -82,11 +228,24 @@ void Form1::ConstruirControlos(QWidget& área) {
         .DiálogoGuardar = CommonDialog1,
     });
 
-    QObject::connect(ApagarGráfico, &QAbstractButton::clicked, [this] { ApagarGráfico_Click(); });
-    QObject::connect(CopiarGráfico, &QAbstractButton::clicked, [this] { CopiarGráfico_Click(); });
-    QObject::connect(GuardarGráfico, &QAbstractButton::clicked, [this] { GuardarGráfico_Click(); });
-    QObject::connect(Command8, &QAbstractButton::clicked, [this] { Command8_Click(); });
-    QObject::connect(Command9, &QAbstractButton::clicked, [this] { Command9_Click(); });
+    auto ligar = [](QAbstractButton* botão, auto acção) {
+        QObject::connect(botão, &QAbstractButton::clicked, acção);
+    };
+    ligar(Desenhar, [this] { Desenhar_Click(); });
+    ligar(IteraçãoNormal, [this] { IteraçãoNormal_Click(); });
+    ligar(IteraçãoInversa, [this] { IteraçãoInversa_Click(); });
+    ligar(KapaSenoZ, [this] { KapaSenoZ_Click(); });
+    ligar(KapaCosenoZ, [this] { KapaCosenoZ_Click(); });
+    ligar(KapaExpZ, [this] { KapaExpZ_Click(); });
+    ligar(Sair, [this] { Sair_Click(); });
+    ligar(ApagarGráfico, [this] { ApagarGráfico_Click(); });
+    ligar(CopiarGráfico, [this] { CopiarGráfico_Click(); });
+    ligar(GuardarGráfico, [this] { GuardarGráfico_Click(); });
+    ligar(Command8, [this] { Command8_Click(); });
+    ligar(Command9, [this] { Command9_Click(); });
+    for (int l = 0; l < 4; ++l)
+        QObject::connect(Combos[static_cast<size_t>(l)], &QComboBox::activated,
+                         [this, l](int p) { Combo_Click(l, p); });
     QObject::connect(HScroll1, &QScrollBar::valueChanged, [this] { HScroll1_Change(); });
     QObject::connect(VScroll1, &QScrollBar::valueChanged, [this] { VScroll1_Change(); });
     QObject::connect(Picture1, &tk::PictureBox::MouseDown,
@@ -103,10 +262,243 @@ void Form1::Form_Load() {
     tk::Colocar(HScroll1, 120, 10350, 9465, 195);
     tk::Colocar(VScroll1, 9585, 900, 195, 9465);
     Serviços.LimitesDosCampos();
+
+    // The preset values of k: the three tables and the four lists.
+    for (size_t l = 0; l < dinamica::ListasValoresK.size(); ++l) {
+        QComboBox* lista = Combos[l];
+        for (const dinamica::ValorK& v : dinamica::ListasValoresK[l]) {
+            const auto e = static_cast<size_t>(v.elemento);
+            TextoK[e] = Q(v.legenda);
+            ValorRealK[e] = Q(v.real);
+            ValorImagK[e] = Q(v.imag);
+            lista->addItem(TextoK[e]);
+        }
+        // Filling the list leaves its text as it was designed.
+        lista->setCurrentIndex(-1);
+        lista->setEditText(TextoCombos);
+    }
+
     CommonDialog1->Color = Cores16[9];
     CommonDialog2->Color = Cores16[14];
     PintarAmostra(Label5, Cores16[14]);
     PintarAmostra(Label9, Cores16[9]);
+    for (size_t l = 1; l < Combos.size(); ++l) Combos[l]->hide();
     GráficoDesenhado = tk::False;
     LimitesVálidos = tk::False;
+}
+
+// ---------------------------------------------------------------- commands
+
+void Form1::Desenhar_Click() {
+    LerLimites();
+    if (LimitesVálidos != tk::True) return;
+    Picture1->Picture(QImage());
+    Picture1->ScaleMode(tk::EscalaPixels);
+    LarguraEscala = static_cast<float>(Picture1->ScaleWidth());
+    AlturaEscala = static_cast<std::int32_t>(tk::Arredondar(Picture1->ScaleHeight()));
+    if (IteraçãoNormal->isChecked())
+        DesenharIteraçãoNormal();
+    else if (IteraçãoInversa->isChecked())
+        DesenharIteraçãoInversa();
+    else if (KapaSenoZ->isChecked())
+        DesenharKapaSenoZ();
+    else if (KapaCosenoZ->isChecked())
+        DesenharKapaCosenoZ();
+    else if (KapaExpZ->isChecked())
+        DesenharKapaExpZ();
+}
+
+void Form1::PredefiniçõesDaFunção(FunçãoJulia f) {
+    const dinamica::PredefiniçõesFunção p = dinamica::Predefinições(f);
+    for (size_t l = 0; l < Combos.size(); ++l)
+        Combos[l]->setVisible(static_cast<int>(l) == p.lista);
+    const std::pair<QLineEdit*, std::string_view> textos[] = {
+        {Xmínimo, p.xmín},           {Xmáximo, p.xmáx},      {Ymínimo, p.ymín},
+        {Ymáximo, p.ymáx},           {ValorDeC, p.valorDeC}, {ValorDeD, p.valorDeD},
+        {NumIterações, p.iterações},
+    };
+    for (const auto& [campo, texto] : textos) {
+        if (texto.empty()) continue;  // k stays as it is
+        campo->setText(Q(texto));
+        campo->setCursorPosition(0);
+    }
+    SemLinhas->setText(Q(p.legendaSemLinhas));
+}
+
+void Form1::IteraçãoNormal_Click() {
+    // A drawing left the area in the coordinates of its limits.
+    Picture1->ScaleMode(tk::EscalaPixels);
+    PredefiniçõesDaFunção(FunçãoJulia::IteraçãoNormal);
+}
+void Form1::IteraçãoInversa_Click() {
+    PredefiniçõesDaFunção(FunçãoJulia::IteraçãoInversa);
+}
+void Form1::KapaSenoZ_Click() {
+    PredefiniçõesDaFunção(FunçãoJulia::KapaSenoZ);
+}
+void Form1::KapaCosenoZ_Click() {
+    PredefiniçõesDaFunção(FunçãoJulia::KapaCosenoZ);
+}
+void Form1::KapaExpZ_Click() {
+    PredefiniçõesDaFunção(FunçãoJulia::KapaExpZ);
+}
+
+void Form1::Combo_Click(int lista, int p) {
+    if (lista < 0 || lista >= static_cast<int>(dinamica::PrimeiroElemento.size())) return;
+    const int e = p + dinamica::PrimeiroElemento[static_cast<size_t>(lista)];
+    if (p < 0 || e > dinamica::ElementosTabelasK) return;
+    ValorDeC->setText(ValorRealK[static_cast<size_t>(e)]);
+    ValorDeD->setText(ValorImagK[static_cast<size_t>(e)]);
+    ValorDeC->setCursorPosition(0);
+    ValorDeD->setCursorPosition(0);
+}
+
+void Form1::Sair_MouseMove() {
+    tk::Ampulheta(false);
+}
+
+void Form1::Sair_Click() {
+    tk::TerminarPrograma();
+}
+
+// ---------------------------------------------------------------- drawings
+
+bool Form1::ModoDeCor(CoresJulia& modo) const {
+    if (LinhasTipo2 && LinhasTipo2->isChecked()) {
+        modo = CoresJulia::LinhasTipo2;
+        return true;
+    }
+    if (SemLinhas && SemLinhas->isChecked()) {
+        modo = CoresJulia::SemLinhas;
+        return true;
+    }
+    return false;
+}
+
+template <class Calcular, class Cor>
+void Form1::DesenharPorColunas(dinamica::FormaGrelha forma, int acimaDaLinha, Calcular&& calcular,
+                               Cor&& cor) {
+    LerLimites();
+    if (LimitesVálidos != tk::True) return;
+    plot::Desenho desenho(Serviços);
+    tk::Ampulheta(true);
+    Picture1->AutoRedraw(true);
+    DesactivarBotões();
+    const double kr = Número(ValorDeC), ki = Número(ValorDeD);
+    // The limits reader accepts only whole counts from 1 to 256 here.
+    const int M = static_cast<int>(std::clamp(IteraçõesMáx, 1.0, 256.0));
+    const dinamica::Grelha g(LimiteXmín, LimiteXmáx, LimiteYmín, LimiteYmáx, LarguraEscala,
+                             AlturaEscala, forma);
+    const int H = g.ÚltimaLinha();
+    std::vector<int> valores(static_cast<size_t>(H) + 1);
+    for (int x = 0; x <= g.ÚltimaColuna(); ++x) {
+        calcular(g, x, kr, ki, M, std::span<int>(valores));
+        // The colouring option and the colours can change only while the
+        // drawing yields: read once per column.
+        CoresJulia modo;
+        if (ModoDeCor(modo)) {
+            const CorRGB interior = CommonDialog2->Color, exterior = CommonDialog1->Color;
+            for (int y = 0; y <= H; ++y) {
+                const CorRGB c =
+                    cor(modo, valores[static_cast<size_t>(y)], M, x, y, interior, exterior);
+                if (c >= 0) Picture1->Ponto(x, H - acimaDaLinha - y, c);
+            }
+        }
+        if (desenho.DoEvents()) return;  // the window went: touch nothing of it
+    }
+    TerminarDesenho();
+}
+
+void Form1::TerminarDesenho() {
+    tk::Ampulheta(false);
+    Serviços.SistemaDosLimites();
+    GráficoDesenhado = tk::True;
+    ActivarBotões();
+}
+
+void Form1::DesenharIteraçãoNormal() {
+    DesenharPorColunas(
+        dinamica::FormaGrelha::Divisão, 0,
+        [this](const dinamica::Grelha& g, int x, double kr, double ki, int M, std::span<int> n) {
+            if (x == 0) {
+                KapaReal = kr;
+                KapaImag = ki;
+            }
+            dinamica::ColunaJulia(g, x, kr, ki, M, n);
+        },
+        [](CoresJulia modo, int n, int M, int, int, CorRGB interior, CorRGB exterior) {
+            return dinamica::CorJulia(modo, n, M, interior, exterior);
+        });
+}
+
+void Form1::DesenharKapaSenoZ() {
+    DesenharPorColunas(
+        dinamica::FormaGrelha::Divisão, 0,
+        [](const dinamica::Grelha& g, int x, double kr, double ki, int M, std::span<int> n) {
+            dinamica::ColunaTrig(dinamica::FunçãoTrig::Seno, g, x, kr, ki, M, n);
+        },
+        [](CoresJulia modo, int n, int M, int, int, CorRGB interior, CorRGB exterior) {
+            return dinamica::CorTrig(modo, n, M, interior, exterior);
+        });
+}
+
+void Form1::DesenharKapaCosenoZ() {
+    DesenharPorColunas(
+        dinamica::FormaGrelha::Divisão, 0,
+        [](const dinamica::Grelha& g, int x, double kr, double ki, int M, std::span<int> n) {
+            dinamica::ColunaTrig(dinamica::FunçãoTrig::Coseno, g, x, kr, ki, M, n);
+        },
+        [](CoresJulia modo, int n, int M, int, int, CorRGB interior, CorRGB exterior) {
+            return dinamica::CorTrig(modo, n, M, interior, exterior);
+        });
+}
+
+void Form1::DesenharKapaExpZ() {
+    // Its points are spaced by steps taken once, and row index 0 falls on the
+    // area's bottom row, one row lower than in the other pictures.
+    DesenharPorColunas(
+        dinamica::FormaGrelha::Espaçamento, 1,
+        [](const dinamica::Grelha& g, int x, double kr, double ki, int M, std::span<int> j) {
+            dinamica::ColunaExp(g, x, kr, ki, M, j);
+        },
+        [](CoresJulia modo, int j, int, int x, int y, CorRGB, CorRGB) {
+            // A point that never went beyond 20 is not plotted.
+            return j == 0 ? CorRGB{-1} : dinamica::CorExp(modo, j, x, y);
+        });
+}
+
+void Form1::DesenharIteraçãoInversa() {
+    LerLimites();
+    if (LimitesVálidos != tk::True) return;
+    plot::Desenho desenho(Serviços);
+    tk::Ampulheta(true);
+    Picture1->AutoRedraw(true);
+    DesactivarBotões();
+    Serviços.SistemaDosLimites();
+    const double kr = Número(ValorDeC), ki = Número(ValorDeD);
+    // The orbit runs without a yield; only a count large enough to take
+    // seconds yields, every 2^20 points, so that the program can still be
+    // ended or the window closed.
+    constexpr std::int64_t PontosEntreEventos = std::int64_t{1} << 20;
+    std::int64_t pontos = 0;
+    CorRGB cor = CommonDialog1->Color;
+    bool parado = false;
+    dinamica::OrbitaInversa(kr, ki, dinamica::ÚltimoPassoInverso(IteraçõesMáx),
+                            dinamica::OmitidosJulia, [&](double zr, double zi) {
+                                ZReal = zr;
+                                ZImag = zi;
+                                Picture1->PSet(zr, zi, cor);
+                                if (++pontos % PontosEntreEventos != 0) return true;
+                                if (desenho.DoEvents()) {
+                                    parado = true;
+                                    return false;
+                                }
+                                // What ran meanwhile may have changed the colour
+                                // or put the area in pixel units.
+                                cor = CommonDialog1->Color;
+                                Serviços.SistemaDosLimites();
+                                return true;
+                            });
+    if (parado) return;
+    TerminarDesenho();
 }

@@ -1,13 +1,20 @@
 #pragma once
-// Julia window: Julia sets by normal and inverse iteration.
+// Julia window: Julia sets of z^2 + k by normal and inverse iteration, and of
+// k sen z, k cos z and k exp z, with the preset values of k.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QString>
+#include <array>
+#include <cstdint>
 
+#include "complexdynamics/Julia.h"
+#include "complexdynamics/JuliaPredefinicoes.h"
 #include "plotwindow/ServicosDesenho.h"
 #include "shell/JanelaTopico.h"
 #include "toolkit/CommonDialog.h"
@@ -20,15 +27,29 @@ class Form1 : public shell::JanelaTopico, public plot::CamposDesenho {
 
     // The iteration limit that the limits reader takes from NumIterações.
     double IteraçõesMáx = 0;
+    // Width and height of the drawing area in pixels, stored by the drawing
+    // command.
+    float LarguraEscala = 0;
+    std::int32_t AlturaEscala = 0;
+    // The last z of the backward orbit, and k as the z^2 + k escape-time
+    // drawing last read it.
+    double ZReal = 0, ZImag = 0;
+    double KapaReal = 0, KapaImag = 0;
+    // Caption, real part and imaginary part of each preset k, elements 1 to 60
+    // (element 0 and the elements no list uses stay empty).
+    std::array<QString, dinamica::ElementosTabelasK + 1> TextoK, ValorRealK, ValorImagK;
 
     // Controls of the design (null while the window is unloaded).
     QPointer<tk::PictureBox> Picture1;
     QPointer<QScrollBar> HScroll1, VScroll1;
     QPointer<QLineEdit> Xmínimo, Xmáximo, Ymínimo, Ymáximo, NumIterações;
-    QPointer<QRadioButton> IteraçãoNormal, IteraçãoInversa;
+    QPointer<QLineEdit> ValorDeC, ValorDeD;
+    QPointer<QRadioButton> IteraçãoNormal, IteraçãoInversa, KapaSenoZ, KapaCosenoZ, KapaExpZ;
+    QPointer<QRadioButton> LinhasTipo2, SemLinhas;
+    std::array<QPointer<QComboBox>, 4> Combos;  // Combo1 ... Combo4
     QPointer<QLabel> LabelDimensãoJanela, Label5, Label9;
     QPointer<QAbstractButton> Desenhar, ApagarGráfico, CopiarGráfico, GuardarGráfico;
-    QPointer<QAbstractButton> Command8, Command9;
+    QPointer<QAbstractButton> Command8, Command9, Sair;
     // "Cor exterior" (also the save dialog) and "Cor interior".
     QPointer<tk::CommonDialog> CommonDialog1, CommonDialog2;
 
@@ -38,6 +59,18 @@ class Form1 : public shell::JanelaTopico, public plot::CamposDesenho {
     void LerLimites() { Serviços.LerLimites(&IteraçõesMáx); }
     void DesactivarBotões() { Serviços.DesactivarBotões(); }
     void ActivarBotões() { Serviços.ActivarBotões(); }
+
+    // --- handlers
+    void Desenhar_Click();
+    void IteraçãoNormal_Click();
+    void IteraçãoInversa_Click();
+    void KapaSenoZ_Click();
+    void KapaCosenoZ_Click();
+    void KapaExpZ_Click();
+    // A pick in list `lista` (0 for Combo1 ... 3 for Combo4) at position p.
+    void Combo_Click(int lista, int p);
+    void Sair_MouseMove();
+    void Sair_Click();
 
     void ApagarGráfico_Click() { Serviços.Apagar(); }
     void CopiarGráfico_Click() { Serviços.Copiar(); }
@@ -50,7 +83,29 @@ class Form1 : public shell::JanelaTopico, public plot::CamposDesenho {
     void Picture1_MouseMove(int b, int s, float x, float y) { Serviços.ZoomMouseMove(b, s, x, y); }
     void Picture1_MouseUp(int b, int s, float x, float y) { Serviços.ZoomMouseUp(b, s, x, y); }
 
+    // --- the five drawings, run by Desenhar_Click
+    void DesenharIteraçãoNormal();
+    void DesenharIteraçãoInversa();
+    void DesenharKapaSenoZ();
+    void DesenharKapaCosenoZ();
+    void DesenharKapaExpZ();
+
   protected:
     void ConstruirControlos(QWidget& área) override;
     void Form_Load() override;
+
+  private:
+    // Writes what a function option gives the fields.
+    void PredefiniçõesDaFunção(dinamica::FunçãoJulia f);
+    // The colouring option selected now, if any.
+    bool ModoDeCor(dinamica::CoresJulia& modo) const;
+    // The frame of the four escape-time drawings: limits, hourglass, lock, the
+    // columns 0..W each computed by calcular(grelha, x, kr, ki, M, valores) and
+    // plotted in the colour cor(modo, valor, M, x, y, interior, exterior) gives
+    // (negative: not plotted) at pixel row H - acimaDaLinha - y, a yield after
+    // each column, and the end state.
+    template <class Calcular, class Cor>
+    void DesenharPorColunas(dinamica::FormaGrelha forma, int acimaDaLinha, Calcular&& calcular,
+                            Cor&& cor);
+    void TerminarDesenho();
 };

@@ -229,6 +229,19 @@ TEST(OrbitaInversa, DesenhaDepoisDosPrimeirosPontos) {
     }
 }
 
+TEST(OrbitaInversa, UmDesenhoQueRespondeFalsoAcabaAÓrbita) {
+    std::int64_t sorteios = 0, desenhados = 0;
+    OrbitaInversa(
+        -0.48, -0.53, ÚltimoPassoInverso(1e15), OmitidosJulia,
+        [&](double, double) { return ++desenhados < 1000; },
+        [&] {
+            ++sorteios;
+            return 0.25f;
+        });
+    EXPECT_EQ(desenhados, 1000);
+    EXPECT_EQ(sorteios, OmitidosJulia + 1 + 1000);
+}
+
 TEST(OrbitaInversa, KZeroDesenhaOCírculoUnitário) {
     std::int64_t desenhados = 0;
     tk::FixarSemente(12345);
