@@ -5,10 +5,27 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace tk {
 namespace {
 bool aTerminar = false;
 std::function<void()> ganchoSaída;
+
+// Event processing can leave the upper halves of the AVX registers in use;
+// the plain SSE arithmetic of a drawing then runs at a fraction of its speed
+// (more than twice as slow in the Newton drawing) until they are cleared.
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void LimparRegistosAVX() { _mm256_zeroupper(); }
+void RegistosLimpos() {
+    static const bool temAVX = __builtin_cpu_supports("avx");
+    if (temAVX) LimparRegistosAVX();
+}
+#else
+void RegistosLimpos() {}
+#endif
 }  // namespace
 
 void SubstituirSaída(std::function<void()> gancho) { ganchoSaída = std::move(gancho); }
@@ -33,6 +50,7 @@ bool Desenho::Parar() const { return aTerminar || form_.Geração() != geração
 bool Desenho::DoEvents() {
     if (Parar()) return true;
     ProcessarEventos();
+    RegistosLimpos();
     return Parar();
 }
 
