@@ -474,7 +474,8 @@ void Form1::DesenharIteraçãoInversa() {
     tk::Ampulheta(true);
     Picture1->AutoRedraw(true);
     DesactivarBotões();
-    Serviços.SistemaDosLimites();
+    // Limits too far apart for a coordinate system leave nothing to plot on.
+    const bool noMundo = Serviços.SistemaDosLimites();
     const double kr = Número(ValorDeC), ki = Número(ValorDeD);
     // The orbit runs without a yield; only a count large enough to take
     // seconds yields, every 2^20 points, so that the program can still be
@@ -487,7 +488,7 @@ void Form1::DesenharIteraçãoInversa() {
                             dinamica::OmitidosJulia, [&](double zr, double zi) {
                                 ZReal = zr;
                                 ZImag = zi;
-                                Picture1->PSet(zr, zi, cor);
+                                if (noMundo) Picture1->PSet(zr, zi, cor);
                                 if (++pontos % PontosEntreEventos != 0) return true;
                                 if (desenho.DoEvents()) {
                                     parado = true;

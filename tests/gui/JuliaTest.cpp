@@ -407,6 +407,24 @@ TEST(JanelaJulia, IteraçãoInversaDesenhaDepoisDosPrimeiros50Pontos) {
     }
 }
 
+TEST(JanelaJulia, IteraçãoInversaSemSistemaDeCoordenadasNãoDesenha) {
+    Form1& f = Abrir();
+    f.IteraçãoInversa->click();
+    // Limits so far apart that their width is beyond the doubles: no
+    // coordinate system can be set, and no point lands in pixel units.
+    for (QLineEdit* c : {f.Xmínimo.data(), f.Ymínimo.data()}) c->setText("-10^308");
+    for (QLineEdit* c : {f.Xmáximo.data(), f.Ymáximo.data()}) c->setText("10^308");
+    f.NumIterações->setText("1000");
+    f.Desenhar->click();
+    ASSERT_EQ(f.LimitesVálidos, tk::True)
+        << (gui::Mensagens().empty() ? "" : gui::Mensagens()[0].texto.toStdString());
+    const QImage img = f.Picture1->Image();
+    for (int x = 0; x < W; ++x)
+        for (int y = 0; y < H; ++y) ASSERT_EQ(Pixel(img, x, y), Branco) << x << ", " << y;
+    EXPECT_EQ(f.GráficoDesenhado, tk::True);
+    EXPECT_TRUE(f.Desenhar->isEnabled());
+}
+
 TEST(JanelaJulia, ContagemEnormeDaIteraçãoInversaPodeSerInterrompida) {
     Form1& f = Abrir();
     f.IteraçãoInversa->click();
