@@ -18,7 +18,9 @@ std::function<void()> ganchoSaída;
 // the plain SSE arithmetic of a drawing then runs at a fraction of its speed
 // (more than twice as slow in the Newton drawing) until they are cleared.
 #if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx"))) void LimparRegistosAVX() { _mm256_zeroupper(); }
+__attribute__((target("avx"))) void LimparRegistosAVX() {
+    _mm256_zeroupper();
+}
 void RegistosLimpos() {
     static const bool temAVX = __builtin_cpu_supports("avx");
     if (temAVX) LimparRegistosAVX();
@@ -28,9 +30,13 @@ void RegistosLimpos() {}
 #endif
 }  // namespace
 
-void SubstituirSaída(std::function<void()> gancho) { ganchoSaída = std::move(gancho); }
+void SubstituirSaída(std::function<void()> gancho) {
+    ganchoSaída = std::move(gancho);
+}
 
-bool ProgramaATerminar() { return aTerminar; }
+bool ProgramaATerminar() {
+    return aTerminar;
+}
 
 void TerminarPrograma() {
     aTerminar = true;
@@ -43,9 +49,13 @@ void TerminarPrograma() {
     std::_Exit(0);
 }
 
-void ProcessarEventos() { QApplication::processEvents(QEventLoop::AllEvents); }
+void ProcessarEventos() {
+    QApplication::processEvents(QEventLoop::AllEvents);
+}
 
-bool Desenho::Parar() const { return aTerminar || form_.Geração() != geração_ || !form_.Loaded(); }
+bool Desenho::Parar() const {
+    return aTerminar || form_.Geração() != geração_ || !form_.Loaded();
+}
 
 bool Desenho::DoEvents() {
     if (Parar()) return true;
