@@ -30,13 +30,9 @@ void RegistosLimpos() {}
 #endif
 }  // namespace
 
-void SubstituirSaída(std::function<void()> gancho) {
-    ganchoSaída = std::move(gancho);
-}
+void SubstituirSaída(std::function<void()> gancho) { ganchoSaída = std::move(gancho); }
 
-bool ProgramaATerminar() {
-    return aTerminar;
-}
+bool ProgramaATerminar() { return aTerminar; }
 
 void TerminarPrograma() {
     aTerminar = true;
@@ -49,13 +45,9 @@ void TerminarPrograma() {
     std::_Exit(0);
 }
 
-void ProcessarEventos() {
-    QApplication::processEvents(QEventLoop::AllEvents);
-}
+void ProcessarEventos() { QApplication::processEvents(QEventLoop::AllEvents); }
 
-bool Desenho::Parar() const {
-    return aTerminar || form_.Geração() != geração_ || !form_.Loaded();
-}
+bool Desenho::Parar() const { return aTerminar || form_.Geração() != geração_ || !form_.Loaded(); }
 
 bool Desenho::DoEvents() {
     if (Parar()) return true;
