@@ -48,6 +48,9 @@ QIcon Seta(bool direita) {
 QLabel* RótuloVermelho(QWidget* dono, const char* nome, const QString& texto, const int pos[2]) {
     auto* r = new QLabel(texto, dono);
     r->setObjectName(nome);
+    QFont fonte("MS Sans Serif");
+    fonte.setPointSizeF(8.25);
+    r->setFont(fonte);
     QPalette p = r->palette();
     p.setColor(QPalette::WindowText, QColor(255, 0, 0));
     r->setPalette(p);
