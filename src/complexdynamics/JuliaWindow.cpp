@@ -431,22 +431,11 @@ void Form1::DesenharIteraçãoNormal() {
         });
 }
 
-void Form1::DesenharKapaSenoZ() {
+void Form1::DesenharKapaTrig(dinamica::FunçãoTrig função) {
     DesenharPorColunas(
         dinamica::FormaGrelha::Divisão, 0,
-        [](const dinamica::Grelha& g, int x, double kr, double ki, int M, std::span<int> n) {
-            dinamica::ColunaTrig(dinamica::FunçãoTrig::Seno, g, x, kr, ki, M, n);
-        },
-        [](CoresJulia modo, int n, int M, int, int, CorRGB interior, CorRGB exterior) {
-            return dinamica::CorTrig(modo, n, M, interior, exterior);
-        });
-}
-
-void Form1::DesenharKapaCosenoZ() {
-    DesenharPorColunas(
-        dinamica::FormaGrelha::Divisão, 0,
-        [](const dinamica::Grelha& g, int x, double kr, double ki, int M, std::span<int> n) {
-            dinamica::ColunaTrig(dinamica::FunçãoTrig::Coseno, g, x, kr, ki, M, n);
+        [função](const dinamica::Grelha& g, int x, double kr, double ki, int M, std::span<int> n) {
+            dinamica::ColunaTrig(função, g, x, kr, ki, M, n);
         },
         [](CoresJulia modo, int n, int M, int, int, CorRGB interior, CorRGB exterior) {
             return dinamica::CorTrig(modo, n, M, interior, exterior);

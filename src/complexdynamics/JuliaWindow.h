@@ -86,8 +86,8 @@ class Form1 : public shell::JanelaTopico, public plot::CamposDesenho {
     // --- the five drawings, run by Desenhar_Click
     void DesenharIteraçãoNormal();
     void DesenharIteraçãoInversa();
-    void DesenharKapaSenoZ();
-    void DesenharKapaCosenoZ();
+    void DesenharKapaSenoZ() { DesenharKapaTrig(dinamica::FunçãoTrig::Seno); }
+    void DesenharKapaCosenoZ() { DesenharKapaTrig(dinamica::FunçãoTrig::Coseno); }
     void DesenharKapaExpZ();
 
   protected:
@@ -108,4 +108,6 @@ class Form1 : public shell::JanelaTopico, public plot::CamposDesenho {
     void DesenharPorColunas(dinamica::FormaGrelha forma, int acimaDaLinha, Calcular&& calcular,
                             Cor&& cor);
     void TerminarDesenho();
+    // k sen z and k cos z: the same drawing with the other function.
+    void DesenharKapaTrig(dinamica::FunçãoTrig função);
 };
