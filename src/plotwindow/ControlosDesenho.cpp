@@ -47,6 +47,15 @@ QLabel* NovoRótulo(QWidget* pai, const char* nome, const char* legenda, int lef
     return l;
 }
 
+QLabel* NovoTítulo(QWidget* pai, const char* nome, const char* legenda, int left, int top,
+                   int width, int height) {
+    QLabel* título = NovoRótulo(pai, nome, legenda, left, top, width, height);
+    Fonte(título, "Comic Sans MS", 18, true);
+    CorTexto(título, RGB(255, 0, 0));
+    título->setAlignment(Qt::AlignCenter);
+    return título;
+}
+
 QLineEdit* NovoCampo(QWidget* pai, const char* nome, const char* texto, int left, int top,
                      int width, int height) {
     auto* e = new QLineEdit(QString::fromUtf8(texto), pai);
@@ -197,6 +206,28 @@ QScrollBar* NovaBarraDimensão(QWidget* pai, const char* nome, Qt::Orientation o
         NovaBarraDimensão(pai, "HScroll1", Qt::Horizontal, 120, topoHScroll, 9465, 195),
         NovaBarraDimensão(pai, "VScroll1", Qt::Vertical, 9585, 900, 195, 9465),
     };
+}
+
+QGroupBox* NovaMoldura(QWidget* pai, const Peça& p) {
+    return NovaMoldura(pai, p.nome, p.texto, p.left, p.top, p.width, p.height);
+}
+
+QLabel* NovoRótulo(QWidget* pai, const Peça& p) {
+    return NovoRótulo(pai, p.nome, p.texto, p.left, p.top, p.width, p.height);
+}
+
+QGroupBox* NovaMoldura(QWidget* pai, const MolduraDeUm& m) {
+    QGroupBox* moldura = NovaMoldura(pai, m.moldura);
+    if (m.rótulo.nome) NovoRótulo(moldura, m.rótulo);
+    return moldura;
+}
+
+QLineEdit* NovaMolduraCampo(QWidget* pai, const MolduraDeUm& m) {
+    const Peça& c = m.controlo;
+    QLineEdit* campo =
+        NovoCampo(NovaMoldura(pai, m), c.nome, c.texto, c.left, c.top, c.width, c.height);
+    if (c.dica) campo->setToolTip(QString::fromUtf8(c.dica));
+    return campo;
 }
 
 }  // namespace plot

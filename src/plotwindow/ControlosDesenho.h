@@ -1,8 +1,8 @@
 #pragma once
 // The controls that the drawing windows share, made with their design values
-// and placed in twips: the drawing area with its size bars, frames, labels,
-// centred text fields, the picture buttons of the "Opções" frame and the
-// colour buttons with their swatches.
+// and placed in twips: the title, frames, labels, centred text fields, the
+// picture buttons, the colour swatches and the size bars; and the pieces
+// (Peça, MolduraDeUm) in which a window gives the design of a frame as data.
 
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +27,9 @@ QGroupBox* NovaMoldura(QWidget* pai, const char* nome, const char* legenda, int 
 // A blue label; without a size it takes the size of its text.
 QLabel* NovoRótulo(QWidget* pai, const char* nome, const char* legenda, int left, int top,
                    int width = 0, int height = 0);
+// The window's title: red, bold Comic Sans MS 18, centred.
+QLabel* NovoTítulo(QWidget* pai, const char* nome, const char* legenda, int left, int top,
+                   int width, int height);
 // A centred text field.
 QLineEdit* NovoCampo(QWidget* pai, const char* nome, const char* texto, int left, int top,
                      int width, int height);
@@ -53,16 +56,44 @@ struct BotõesGráfico {
 BotõesGráfico NovosBotõesGráfico(QWidget* pai, int leftApagar, int leftCopiar, int leftGuardar,
                                  int top);
 
-// The drawing area (white, 9465 x 9465 at (120, 900)) and its two size bars
-// (3000 to 9465 twips, steps 10 and 100, value 9465), placed as the set-ups
-// of the drawing windows place them; `topoHScroll` is 10350 in most windows.
+// The drawing area (white, 9465 x 9465 at (120, 900)) and its two size bars,
+// placed as the set-ups of the drawing windows place them; `topoHScroll` is
+// 10350 in most windows.
 struct ÁreaDesenho {
     tk::PictureBox* Picture1;
     QScrollBar* HScroll1;
     QScrollBar* VScroll1;
 };
 ÁreaDesenho NovaÁreaDesenho(QWidget* pai, int topoHScroll = 10350);
+
+// A size bar of the drawing area: 3000 to 9465 twips, steps 10 and 100,
+// value 9465.
 QScrollBar* NovaBarraDimensão(QWidget* pai, const char* nome, Qt::Orientation orientação, int left,
                               int top, int width, int height);
+
+// A control as a design describes it: its name, its caption or design value,
+// its place in twips (a label without a size takes the size of its caption)
+// and its tool tip.
+struct Peça {
+    const char* nome = nullptr;
+    const char* texto = "";
+    int left = 0, top = 0, width = 0, height = 0;
+    const char* dica = nullptr;
+};
+
+QGroupBox* NovaMoldura(QWidget* pai, const Peça& p);
+QLabel* NovoRótulo(QWidget* pai, const Peça& p);
+
+// A frame that holds one control, after a label when `rótulo` has a name.
+struct MolduraDeUm {
+    Peça moldura;
+    Peça rótulo;
+    Peça controlo;
+};
+// The frame with its label; its control is the caller's to make.
+QGroupBox* NovaMoldura(QWidget* pai, const MolduraDeUm& m);
+// The frame with a centred text field as its control (the count field); the
+// field is returned.
+QLineEdit* NovaMolduraCampo(QWidget* pai, const MolduraDeUm& m);
 
 }  // namespace plot
