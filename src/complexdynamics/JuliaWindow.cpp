@@ -33,6 +33,31 @@ double Número(const QLineEdit* campo) {
 // The text the preset lists show until an entry is picked.
 const QString TextoCombos = QStringLiteral("        Valores de k");
 
+// Where the limits, the count and the size label lie, with their design values.
+const MolduraLimites Limites{
+    .moldura = {"Frame8", "Área de desenho", 9960, 3495, 5115, 1275},
+    .rótulos = {{{"Label13", "Xmín", 660, 360},
+                 {"Label14", "Xmáx", 2940, 360},
+                 {"Label15", "Ymín", 660, 840},
+                 {"Label16", "Ymáx", 2940, 840}}},
+    .valores = {"-1.5", "1.5", "-1.5", "1.5"},
+    .colunas = {1260, 3540},
+    .linhas = {300, 780},
+    .largura = 975,
+    .altura = 345,
+    .colunaAColuna = true,
+};
+const MolduraDeUm Iterações{
+    .moldura = {"Frame11", "Iterações", 9960, 5100, 2475, 795},
+    .rótulo = {"Label3", "Número de iterações:", 120, 360},
+    .controlo = {"NumIterações", "150", 1680, 300, 735, 315},
+};
+const MolduraDeUm Dimensão{
+    .moldura = {"Frame5", "Dimensão da janela", 12540, 5100, 2535, 795},
+    .rótulo = {"Label4", "Nº de pixeis:", 180, 360},
+    .controlo = {"LabelDimensãoJanela", "628 x 628", 1260, 360, 1155, 255},
+};
+
 // Runs a handler when the pointer moves over a control.
 class AoMoverRato : public QObject {
   public:
@@ -97,20 +122,14 @@ QIcon ÍconeSair() {
 
 }  // namespace
 
-Form1::Form1() : shell::JanelaTopico(NomeJanela), Serviços(*this, *this, ConfigJulia) {}
+Form1::Form1() : shell::JanelaTopico(NomeJanela), JanelaDesenho(*this, ConfigJulia) {}
 
 // ---------------------------------------------------------------- design
 
 void Form1::ConstruirControlos(QWidget& área) {
-    auto* título = NovoRótulo(&área, "Label2", "CONJUNTOS DE JULIA", 180, 180, 9315, 495);
-    Fonte(título, "Comic Sans MS", 18, true);
-    CorTexto(título, RGB(255, 0, 0));
-    título->setAlignment(Qt::AlignCenter);
+    NovoTítulo(&área, "Label2", "CONJUNTOS DE JULIA", 180, 180, 9315, 495);
 
-    const ÁreaDesenho d = NovaÁreaDesenho(&área);
-    Picture1 = d.Picture1;
-    HScroll1 = d.HScroll1;
-    VScroll1 = d.VScroll1;
+    ConstruirÁreaDesenho(área);
 
     // --- "Função": the five function options, k and the preset lists
     auto* f3 = NovaMoldura(&área, "Frame3", "Função", 9960, 120, 5115, 3075);
@@ -157,24 +176,9 @@ void Form1::ConstruirControlos(QWidget& área) {
     }
 
     // --- limits, count and size label
-    auto* f8 = NovaMoldura(&área, "Frame8", "Área de desenho", 9960, 3495, 5115, 1275);
-    NovoRótulo(f8, "Label13", "Xmín", 660, 360);
-    NovoRótulo(f8, "Label14", "Xmáx", 2940, 360);
-    NovoRótulo(f8, "Label15", "Ymín", 660, 840);
-    NovoRótulo(f8, "Label16", "Ymáx", 2940, 840);
-    Xmínimo = NovoCampo(f8, "Xmínimo", "-1.5", 1260, 300, 975, 345);
-    Ymínimo = NovoCampo(f8, "Ymínimo", "-1.5", 1260, 780, 975, 345);
-    Xmáximo = NovoCampo(f8, "Xmáximo", "1.5", 3540, 300, 975, 345);
-    Ymáximo = NovoCampo(f8, "Ymáximo", "1.5", 3540, 780, 975, 345);
-
-    auto* f11 = NovaMoldura(&área, "Frame11", "Iterações", 9960, 5100, 2475, 795);
-    NovoRótulo(f11, "Label3", "Número de iterações:", 120, 360);
-    NumIterações = NovoCampo(f11, "NumIterações", "150", 1680, 300, 735, 315);
-
-    auto* f5 = NovaMoldura(&área, "Frame5", "Dimensão da janela", 12540, 5100, 2535, 795);
-    NovoRótulo(f5, "Label4", "Nº de pixeis:", 180, 360);
-    LabelDimensãoJanela =
-        NovoRótuloComBorda(f5, "LabelDimensãoJanela", "628 x 628", 1260, 360, 1155, 255);
+    ConstruirLimites(área, Limites);
+    NumIterações = NovaMolduraCampo(&área, Iterações);
+    ConstruirDimensão(área, Dimensão);
 
     // --- "Cores": the two colouring options and the two colours
     auto* f12 = NovaMoldura(&área, "Frame12", "Cores", 9960, 6285, 5115, 2655);
@@ -189,18 +193,12 @@ void Form1::ConstruirControlos(QWidget& área) {
         tk::Colocar(*o, 300, top, 4695, 285);
     }
     LinhasTipo2->setChecked(true);
-    Command8 = NovoBotão(f12, "Command8", "Cor interior", Ícone::Cor, 720, 1620, 795, 735);
-    Label5 = NovaAmostra(f12, "Label5", Cores16[14], 1560, 1620, 255, 735);
-    Command9 = NovoBotão(f12, "Command9", "Cor exterior", Ícone::Cor, 3300, 1620, 795, 735);
-    Label9 = NovaAmostra(f12, "Label9", Cores16[9], 4140, 1620, 255, 735);
+    ConstruirBotõesCor(f12, 720, 3300, 1620);
 
     // --- "Opções": draw, erase, copy, save; "Sair" lies over the frame
     auto* f9 = NovaMoldura(&área, "Frame9", "Opções", 9960, 9360, 5115, 1095);
     Desenhar = NovoBotão(f9, "Desenhar", "Desenhar", Ícone::Desenhar, 180, 300, 675, 675);
-    const BotõesGráfico b = NovosBotõesGráfico(f9, 960, 3480, 4260, 300);
-    ApagarGráfico = b.ApagarGráfico;
-    CopiarGráfico = b.CopiarGráfico;
-    GuardarGráfico = b.GuardarGráfico;
+    ConstruirBotõesGráfico(f9, 300);
     auto* sair = NovoBotão(&área, "Sair", "Sair", Ícone::Desenhar, 11880, 9540, 675, 675,
                            "Sair do programa.");
     sair->setIcon(ÍconeSair());
@@ -210,22 +208,12 @@ void Form1::ConstruirControlos(QWidget& área) {
     sair->raise();
     Sair = sair;
 
-    CommonDialog1 = new tk::CommonDialog(&área, "CommonDialog1");
-    CommonDialog2 = new tk::CommonDialog(&área, "CommonDialog2");
+    ConstruirDiálogos(área);
 
-    Serviços.Ligar({
-        .Picture1 = Picture1,
-        .HScroll1 = HScroll1,
-        .VScroll1 = VScroll1,
-        .LabelDimensãoJanela = LabelDimensãoJanela,
-        .Xmínimo = Xmínimo,
-        .Xmáximo = Xmáximo,
-        .Ymínimo = Ymínimo,
-        .Ymáximo = Ymáximo,
+    LigarServiços({
         .Extra = NumIterações,
         .IteraçãoInversa = IteraçãoInversa.data(),
         .BotõesDesenho = {Desenhar, ApagarGráfico, CopiarGráfico, GuardarGráfico},
-        .DiálogoGuardar = CommonDialog1,
     });
 
     auto ligar = [](QAbstractButton* botão, auto acção) {
@@ -238,30 +226,14 @@ void Form1::ConstruirControlos(QWidget& área) {
     ligar(KapaCosenoZ, [this] { KapaCosenoZ_Click(); });
     ligar(KapaExpZ, [this] { KapaExpZ_Click(); });
     ligar(Sair, [this] { Sair_Click(); });
-    ligar(ApagarGráfico, [this] { ApagarGráfico_Click(); });
-    ligar(CopiarGráfico, [this] { CopiarGráfico_Click(); });
-    ligar(GuardarGráfico, [this] { GuardarGráfico_Click(); });
-    ligar(Command8, [this] { Command8_Click(); });
-    ligar(Command9, [this] { Command9_Click(); });
     for (int l = 0; l < 4; ++l)
         QObject::connect(Combos[static_cast<size_t>(l)], &QComboBox::activated,
                          [this, l](int p) { Combo_Click(l, p); });
-    QObject::connect(HScroll1, &QScrollBar::valueChanged, [this] { HScroll1_Change(); });
-    QObject::connect(VScroll1, &QScrollBar::valueChanged, [this] { VScroll1_Change(); });
-    QObject::connect(Picture1, &tk::PictureBox::MouseDown,
-                     [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); });
-    QObject::connect(Picture1, &tk::PictureBox::MouseMove,
-                     [this](int b, int s, double x, double y) { Picture1_MouseMove(b, s, x, y); });
-    QObject::connect(Picture1, &tk::PictureBox::MouseUp,
-                     [this](int b, int s, double x, double y) { Picture1_MouseUp(b, s, x, y); });
 }
 
 void Form1::Form_Load() {
-    tk::Colocar(Picture1, 120, 900, 9465, 9465);
+    CarregarÁreaDesenho();
     Picture1->AutoRedraw(true);
-    tk::Colocar(HScroll1, 120, 10350, 9465, 195);
-    tk::Colocar(VScroll1, 9585, 900, 195, 9465);
-    Serviços.LimitesDosCampos();
 
     // The preset values of k: the three tables and the four lists.
     for (size_t l = 0; l < dinamica::ListasValoresK.size(); ++l) {
@@ -278,13 +250,8 @@ void Form1::Form_Load() {
         lista->setEditText(TextoCombos);
     }
 
-    CommonDialog1->Color = Cores16[9];
-    CommonDialog2->Color = Cores16[14];
-    PintarAmostra(Label5, Cores16[14]);
-    PintarAmostra(Label9, Cores16[9]);
+    CoresIniciais(Cores16[9], Cores16[14]);
     for (size_t l = 1; l < Combos.size(); ++l) Combos[l]->hide();
-    GráficoDesenhado = tk::False;
-    LimitesVálidos = tk::False;
 }
 
 // ---------------------------------------------------------------- commands

@@ -4,23 +4,21 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QString>
 #include <array>
 #include <cstdint>
 
 #include "complexdynamics/Julia.h"
 #include "complexdynamics/JuliaPredefinicoes.h"
-#include "plotwindow/ServicosDesenho.h"
+#include "plotwindow/JanelaDesenho.h"
 #include "shell/JanelaTopico.h"
-#include "toolkit/CommonDialog.h"
-#include "toolkit/PictureBox.h"
 
-class Form1 : public shell::JanelaTopico, public plot::CamposDesenho {
+// The drawing area with its limits, size label, erase, copy, save and colour
+// buttons, and their handlers, are the shared ones of plot::JanelaDesenho.
+class Form1 : public shell::JanelaTopico, public plot::JanelaDesenho {
   public:
     static constexpr const char* NomeJanela = "Form1";
     Form1();
@@ -40,25 +38,14 @@ class Form1 : public shell::JanelaTopico, public plot::CamposDesenho {
     std::array<QString, dinamica::ElementosTabelasK + 1> TextoK, ValorRealK, ValorImagK;
 
     // Controls of the design (null while the window is unloaded).
-    QPointer<tk::PictureBox> Picture1;
-    QPointer<QScrollBar> HScroll1, VScroll1;
-    QPointer<QLineEdit> Xmínimo, Xmáximo, Ymínimo, Ymáximo, NumIterações;
-    QPointer<QLineEdit> ValorDeC, ValorDeD;
+    QPointer<QLineEdit> NumIterações, ValorDeC, ValorDeD;
     QPointer<QRadioButton> IteraçãoNormal, IteraçãoInversa, KapaSenoZ, KapaCosenoZ, KapaExpZ;
     QPointer<QRadioButton> LinhasTipo2, SemLinhas;
     std::array<QPointer<QComboBox>, 4> Combos;  // Combo1 ... Combo4
-    QPointer<QLabel> LabelDimensãoJanela, Label5, Label9;
-    QPointer<QAbstractButton> Desenhar, ApagarGráfico, CopiarGráfico, GuardarGráfico;
-    QPointer<QAbstractButton> Command8, Command9, Sair;
-    // "Cor exterior" (also the save dialog) and "Cor interior".
-    QPointer<tk::CommonDialog> CommonDialog1, CommonDialog2;
+    QPointer<QAbstractButton> Desenhar, Sair;
 
-    // The drawing-area services of the window.
-    plot::ServiçosDesenho Serviços;
-
+    // This window's reading of the limits also takes the iteration limit.
     void LerLimites() { Serviços.LerLimites(&IteraçõesMáx); }
-    void DesactivarBotões() { Serviços.DesactivarBotões(); }
-    void ActivarBotões() { Serviços.ActivarBotões(); }
 
     // --- handlers
     void Desenhar_Click();
@@ -71,17 +58,6 @@ class Form1 : public shell::JanelaTopico, public plot::CamposDesenho {
     void Combo_Click(int lista, int p);
     void Sair_MouseMove();
     void Sair_Click();
-
-    void ApagarGráfico_Click() { Serviços.Apagar(); }
-    void CopiarGráfico_Click() { Serviços.Copiar(); }
-    void GuardarGráfico_Click() { Serviços.Guardar(); }
-    void Command8_Click() { Serviços.EscolherCor(CommonDialog2, Label5); }
-    void Command9_Click() { Serviços.EscolherCor(CommonDialog1, Label9); }
-    void HScroll1_Change() { Serviços.LarguraMudou(); }
-    void VScroll1_Change() { Serviços.AlturaMudou(); }
-    void Picture1_MouseDown(int b, int s, float x, float y) { Serviços.ZoomMouseDown(b, s, x, y); }
-    void Picture1_MouseMove(int b, int s, float x, float y) { Serviços.ZoomMouseMove(b, s, x, y); }
-    void Picture1_MouseUp(int b, int s, float x, float y) { Serviços.ZoomMouseUp(b, s, x, y); }
 
     // --- the five drawings, run by Desenhar_Click
     void DesenharIteraçãoNormal();
