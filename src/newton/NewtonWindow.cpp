@@ -26,6 +26,32 @@ QIcon ÍconeNewton(int lado, const newton::Inversão* inversão) {
     return QIcon(QPixmap::fromImage(img));
 }
 
+// The width bar lies 15 twips lower than in the other drawing windows.
+constexpr int TopoHScroll1 = 10365;
+
+// Where the limits and the size label lie, with their design values.
+const MolduraLimites Limites{
+    .moldura = {"Frame26", "Área de desenho", 9780, 4140, 5355, 1215},
+    .rótulos = {{{"Label8", "Xmin =", 660, 330},
+                 {"Label9", "Xmax =", 3180, 330},
+                 {"Label10", "Ymin =", 660, 810},
+                 {"Label11", "Ymax =", 3180, 810}}},
+    .valores = {"-3", "3", "-3", "3"},
+    .dicas = {"Valor mínimo da abcissa na janela de desenho.",
+              "Valor máximo da abcissa na janela de desenho.",
+              "Valor mínimo da ordenada na janela de desenho.",
+              "Valor máximo da ordenada na janela de desenho."},
+    .colunas = {1380, 3900},
+    .linhas = {300, 780},
+    .largura = 675,
+    .altura = 285,
+};
+const MolduraDeUm Dimensão{
+    .moldura = {"Frame2", "Dimensão da janela", 11340, 5640, 2295, 675},
+    .controlo = {"LabelDimensãoJanela", "628 x 628", 570, 300, 1155, 255,
+                 "Dimensão da janela de desenho em pixeis."},
+};
+
 // Positions of the colour options in their frame, by column and row.
 constexpr int ColunasCores[5] = {60, 960, 1860, 3180, 4140};
 constexpr int LargurasCores[5] = {900, 900, 1320, 960, 1155};
@@ -33,18 +59,13 @@ constexpr int LinhasCores[4] = {360, 870, 1380, 1920};
 
 }  // namespace
 
-Form7::Form7() : shell::JanelaTopico(NomeJanela), Serviços(*this, *this, ConfigNewton) {}
+Form7::Form7()
+    : shell::JanelaTopico(NomeJanela), JanelaDesenho(*this, ConfigNewton, TopoHScroll1) {}
 
 void Form7::ConstruirControlos(QWidget& área) {
-    auto* título = NovoRótulo(&área, "Label1", "MÉTODO DE NEWTON", 0, 60, 9465, 555);
-    Fonte(título, "Comic Sans MS", 18, true);
-    CorTexto(título, RGB(255, 0, 0));
-    título->setAlignment(Qt::AlignCenter);
+    NovoTítulo(&área, "Label1", "MÉTODO DE NEWTON", 0, 60, 9465, 555);
 
-    const ÁreaDesenho d = NovaÁreaDesenho(&área, 10365);
-    Picture1 = d.Picture1;
-    HScroll1 = d.HScroll1;
-    VScroll1 = d.VScroll1;
+    ConstruirÁreaDesenho(área);
     Picture1->ScaleMode(tk::EscalaPixels);
 
     auto* f1 = NovaMoldura(&área, "Frame1", "Equação", 9780, 0, 5355, 1635);
@@ -79,24 +100,8 @@ void Form7::ConstruirControlos(QWidget& área) {
     QWidget::setTabOrder(Xzero, Factor);
     QWidget::setTabOrder(Factor, Inversa);
 
-    auto* f26 = NovaMoldura(&área, "Frame26", "Área de desenho", 9780, 4140, 5355, 1215);
-    NovoRótulo(f26, "Label8", "Xmin =", 660, 330);
-    NovoRótulo(f26, "Label9", "Xmax =", 3180, 330);
-    NovoRótulo(f26, "Label10", "Ymin =", 660, 810);
-    NovoRótulo(f26, "Label11", "Ymax =", 3180, 810);
-    Xmínimo = NovoCampo(f26, "Xmínimo", "-3", 1380, 300, 675, 285);
-    Xmáximo = NovoCampo(f26, "Xmáximo", "3", 3900, 300, 675, 285);
-    Ymínimo = NovoCampo(f26, "Ymínimo", "-3", 1380, 780, 675, 285);
-    Ymáximo = NovoCampo(f26, "Ymáximo", "3", 3900, 780, 675, 285);
-    Xmínimo->setToolTip("Valor mínimo da abcissa na janela de desenho.");
-    Xmáximo->setToolTip("Valor máximo da abcissa na janela de desenho.");
-    Ymínimo->setToolTip("Valor mínimo da ordenada na janela de desenho.");
-    Ymáximo->setToolTip("Valor máximo da ordenada na janela de desenho.");
-
-    auto* f2 = NovaMoldura(&área, "Frame2", "Dimensão da janela", 11340, 5640, 2295, 675);
-    LabelDimensãoJanela =
-        NovoRótuloComBorda(f2, "LabelDimensãoJanela", "628 x 628", 570, 300, 1155, 255);
-    LabelDimensãoJanela->setToolTip("Dimensão da janela de desenho em pixeis.");
+    ConstruirLimites(área, Limites);
+    ConstruirDimensão(área, Dimensão);
 
     auto* f12 = NovaMoldura(&área, "Frame12", "Cores", 9780, 6660, 5355, 2415);
     for (size_t i = 0; i < newton::OpçõesCor.size(); ++i) {
@@ -118,26 +123,11 @@ void Form7::ConstruirControlos(QWidget& área) {
     ModoCor = newton::ModoCor::CorMulticor;
 
     auto* f25 = NovaMoldura(&área, "Frame25", "Opções", 9780, 9345, 5355, 1155);
-    const BotõesGráfico b = NovosBotõesGráfico(f25, 960, 3480, 4260, 330);
-    ApagarGráfico = b.ApagarGráfico;
-    CopiarGráfico = b.CopiarGráfico;
-    GuardarGráfico = b.GuardarGráfico;
+    ConstruirBotõesGráfico(f25, 330);
+    ConstruirDiálogos(área);
 
-    CommonDialog1 = new tk::CommonDialog(&área, "CommonDialog1");
-    CommonDialog2 = new tk::CommonDialog(&área, "CommonDialog2");
-
-    Serviços.Ligar({
-        .Picture1 = Picture1,
-        .HScroll1 = HScroll1,
-        .VScroll1 = VScroll1,
-        .LabelDimensãoJanela = LabelDimensãoJanela,
-        .Xmínimo = Xmínimo,
-        .Xmáximo = Xmáximo,
-        .Ymínimo = Ymínimo,
-        .Ymáximo = Ymáximo,
-        .Extra = Expoente,
-        .DiálogoGuardar = CommonDialog1,
-    });
+    // No button is locked while a drawing runs.
+    LigarServiços({.Extra = Expoente});
 
     ExpoenteEmVigor = 3;
     QObject::connect(Expoente, &QLineEdit::textChanged, [this](const QString& texto) {
@@ -145,28 +135,11 @@ void Form7::ConstruirControlos(QWidget& área) {
     });
     QObject::connect(Newton, &QAbstractButton::clicked, [this] { Newton_Click(); });
     QObject::connect(Inversa, &QAbstractButton::clicked, [this] { Inversa_Click(); });
-    QObject::connect(ApagarGráfico, &QAbstractButton::clicked, [this] { ApagarGráfico_Click(); });
-    QObject::connect(CopiarGráfico, &QAbstractButton::clicked, [this] { CopiarGráfico_Click(); });
-    QObject::connect(GuardarGráfico, &QAbstractButton::clicked, [this] { GuardarGráfico_Click(); });
-    QObject::connect(HScroll1, &QScrollBar::valueChanged, [this] { HScroll1_Change(); });
-    QObject::connect(VScroll1, &QScrollBar::valueChanged, [this] { VScroll1_Change(); });
-    QObject::connect(Picture1, &tk::PictureBox::MouseDown,
-                     [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); });
-    QObject::connect(Picture1, &tk::PictureBox::MouseMove,
-                     [this](int b, int s, double x, double y) { Picture1_MouseMove(b, s, x, y); });
-    QObject::connect(Picture1, &tk::PictureBox::MouseUp,
-                     [this](int b, int s, double x, double y) { Picture1_MouseUp(b, s, x, y); });
 }
 
 void Form7::Form_Load() {
-    tk::Colocar(Picture1, 120, 900, 9465, 9465);
-    tk::Colocar(HScroll1, 120, 10365, 9465, 195);
-    tk::Colocar(VScroll1, 9585, 900, 195, 9465);
-    Serviços.LimitesDosCampos();
-    CommonDialog1->Color = Cores16[9];
-    CommonDialog2->Color = Cores16[12];
-    GráficoDesenhado = tk::False;
-    LimitesVálidos = tk::False;
+    CarregarÁreaDesenho();
+    CoresIniciais(Cores16[9], Cores16[12]);
 }
 
 void Form7::Desenhar(bool comInversão) {

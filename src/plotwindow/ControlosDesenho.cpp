@@ -172,18 +172,6 @@ QToolButton* NovoBotão(QWidget* pai, const char* nome, const char* legenda, Íc
     return b;
 }
 
-BotõesGráfico NovosBotõesGráfico(QWidget* pai, int leftApagar, int leftCopiar, int leftGuardar,
-                                 int top) {
-    return {
-        NovoBotão(pai, "ApagarGráfico", "Apagar", Ícone::Apagar, leftApagar, top, 675, 675,
-                  "Apagar a janela de desenho."),
-        NovoBotão(pai, "CopiarGráfico", "Copiar", Ícone::Copiar, leftCopiar, top, 675, 675,
-                  "Copiar o gráfico para outra aplicação."),
-        NovoBotão(pai, "GuardarGráfico", "Guardar", Ícone::Guardar, leftGuardar, top, 675, 675,
-                  "Guardar como imagem .bmp o gráfico da função."),
-    };
-}
-
 QScrollBar* NovaBarraDimensão(QWidget* pai, const char* nome, Qt::Orientation orientação, int left,
                               int top, int width, int height) {
     auto* b = new QScrollBar(orientação, pai);
@@ -196,16 +184,6 @@ QScrollBar* NovaBarraDimensão(QWidget* pai, const char* nome, Qt::Orientation o
     b->setTracking(false);
     tk::Colocar(b, left, top, width, height);
     return b;
-}
-
-ÁreaDesenho NovaÁreaDesenho(QWidget* pai, int topoHScroll) {
-    auto* área = new tk::PictureBox(pai, "Picture1");
-    tk::Colocar(área, 120, 900, 9465, 9465);
-    return {
-        área,
-        NovaBarraDimensão(pai, "HScroll1", Qt::Horizontal, 120, topoHScroll, 9465, 195),
-        NovaBarraDimensão(pai, "VScroll1", Qt::Vertical, 9585, 900, 195, 9465),
-    };
 }
 
 QGroupBox* NovaMoldura(QWidget* pai, const Peça& p) {

@@ -47,25 +47,6 @@ QIcon ÍconeBotão(Ícone qual);
 QToolButton* NovoBotão(QWidget* pai, const char* nome, const char* legenda, Ícone ícone, int left,
                        int top, int width, int height, const char* dica = nullptr);
 
-// The erase, copy and save buttons with their captions and tool tips.
-struct BotõesGráfico {
-    QToolButton* ApagarGráfico;
-    QToolButton* CopiarGráfico;
-    QToolButton* GuardarGráfico;
-};
-BotõesGráfico NovosBotõesGráfico(QWidget* pai, int leftApagar, int leftCopiar, int leftGuardar,
-                                 int top);
-
-// The drawing area (white, 9465 x 9465 at (120, 900)) and its two size bars,
-// placed as the set-ups of the drawing windows place them; `topoHScroll` is
-// 10350 in most windows.
-struct ÁreaDesenho {
-    tk::PictureBox* Picture1;
-    QScrollBar* HScroll1;
-    QScrollBar* VScroll1;
-};
-ÁreaDesenho NovaÁreaDesenho(QWidget* pai, int topoHScroll = 10350);
-
 // A size bar of the drawing area: 3000 to 9465 twips, steps 10 and 100,
 // value 9465.
 QScrollBar* NovaBarraDimensão(QWidget* pai, const char* nome, Qt::Orientation orientação, int left,
