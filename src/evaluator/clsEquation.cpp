@@ -337,8 +337,8 @@ double clsEquation::ValorCélula(int i) const {
         Falha(ErroNúmero::ÍndiceForaDoIntervalo);
     const Célula& c = Células_[i];
     if (c.estado == Célula::Valor) return c.valor;
-    if (c.estado == Célula::Símbolo && Tokens_[i].tipo == Tipo::Número) {
-        const Ficha& f = Tokens_[i];
+    if (c.estado == Célula::Símbolo && Tokens_[c.ficha].tipo == Tipo::Número) {
+        const Ficha& f = Tokens_[c.ficha];
         if (f.leitura == Leitura::Válida) return f.valor;
         if (f.leitura == Leitura::Excessiva) Falha(ErroNúmero::CapacidadeExcedida);
     }
@@ -352,17 +352,17 @@ void clsEquation::Avaliar() {
 
     Células_.resize(n + 2);
     int último = 0;
-    Células_[0] = {Célula::Vazia, 0, 0, n + 1};
+    Células_[0] = {Célula::Vazia, 0, 0, n + 1, 0};
     for (int i = 1; i <= n; ++i) {
         if (Tokens_[i].tipo == Tipo::Separador) {
-            Células_[i] = {Célula::Vazia, 0, 0, 0};
+            Células_[i] = {Célula::Vazia, 0, 0, 0, 0};
         } else {
-            Células_[i] = {Célula::Símbolo, 0, último, n + 1};
+            Células_[i] = {Célula::Símbolo, 0, último, n + 1, i};
             Células_[último].seguinte = i;
             último = i;
         }
     }
-    Células_[n + 1] = {Célula::Vazia, 0, último, n + 1};
+    Células_[n + 1] = {Célula::Vazia, 0, último, n + 1, 0};
 
     auto vazia = [&](int i) { Esvaziar(i); };
     auto valor = [&](int i, double v) {  // i is never an empty cell here
@@ -370,11 +370,16 @@ void clsEquation::Avaliar() {
         Células_[i].valor = v;
     };
 
+    // A call given more values than its function takes is reported with the
+    // values left over, when the walk is done: a failure of the walk itself
+    // comes first.
+    bool valoresAMais = false;
+
     const int m = static_cast<int>(EvalOrder_.size());
     for (int k = 0; k < m; ++k) {
         const int idx = EvalOrder_[k];
         if (Células_[idx].estado != Célula::Símbolo) Falha(ErroNúmero::ÍndiceForaDoIntervalo);
-        const Ficha& f = Tokens_[idx];
+        const Ficha& f = Tokens_[Células_[idx].ficha];
 
         // The ")" of a group or a call comes right after its opener.
         auto fecho = [&] {
@@ -431,7 +436,14 @@ void clsEquation::Avaliar() {
                 if (dentro >= cl) {
                     valor(idx, 0);  // () is 0
                 } else {
-                    valor(idx, ValorCélula(dentro));
+                    // The content goes over as it stands and is read only
+                    // where it is used: in "(.)*y" the undefined y is found
+                    // first.
+                    Célula& grupo = Células_[idx];
+                    const Célula& conteúdo = Células_[dentro];
+                    grupo.estado = conteúdo.estado;
+                    grupo.valor = conteúdo.valor;
+                    grupo.ficha = conteúdo.ficha;
                     vazia(dentro);
                 }
                 vazia(cl);
@@ -454,7 +466,7 @@ void clsEquation::Avaliar() {
                 // choice of two of them: min(1,2,3), sin(1,2).
                 int valores = 0;
                 for (int j = a; j != 0 && j <= b; j = NextNonNull(j)) ++valores;
-                if (valores > função.argumentos) Falha(ErroNúmero::ÍndiceForaDoIntervalo);
+                if (valores > função.argumentos) valoresAMais = true;
                 double v = 0;
                 try {
                     v = função.calcular(x1, x2);
@@ -488,6 +500,7 @@ void clsEquation::Avaliar() {
 
     const int primeira = NextNonNull(0);
     const double resultado = ValorCélula(primeira);
-    if (NextNonNull(primeira) != 0) Falha(ErroNúmero::ÍndiceForaDoIntervalo);  // values left over
+    if (valoresAMais || NextNonNull(primeira) != 0)  // values left over
+        Falha(ErroNúmero::ÍndiceForaDoIntervalo);
     Resultado_ = resultado;
 }

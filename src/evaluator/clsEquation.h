@@ -110,14 +110,16 @@ class clsEquation {
         std::string texto;
     };
 
-    // One cell of the evaluation: empty, still its token, or a value. The
-    // non-empty cells are chained both ways, so that the nearest non-empty
-    // neighbour is found at once.
+    // One cell of the evaluation: empty, a token's text (the token `ficha`,
+    // its own or the one a group passed on), or a value. The non-empty cells
+    // are chained both ways, so that the nearest non-empty neighbour is found
+    // at once.
     struct Célula {
         enum Estado : unsigned char { Vazia, Símbolo, Valor } estado;
         double valor;
         int anterior;
         int seguinte;
+        int ficha;
     };
 
     void Parse();

@@ -140,6 +140,17 @@ TEST(EvaluatorEval, Erros) {
         {"1.2.3", 9, "Índice fora do intervalo"},
         {".", 9, "Índice fora do intervalo"},
         {"(.)", 9, "Índice fora do intervalo"},
+        // a group passes its content on as it stands, read only where it is
+        // used: the undefined name after it is found first
+        {"(.)*y", 1102, "Variável não definida: y"},
+        {"(" + sobra + ")*y", 1102, "Variável não definida: y"},
+        // values left over are found when the walk is done, so any failure
+        // of the walk itself comes first
+        {"mod(5,2,0)", 11, "Divisão por zero"},
+        {"logn(1,2,1)", 6, "Capacidade excedida"},
+        {"min(1,2,3)+y", 1102, "Variável não definida: y"},
+        {"(1,2)*y", 1102, "Variável não definida: y"},
+        {"sqr(-1,2)", 5, "Argumento inválido na expressão: sqr()"},
     };
     for (const auto& c : casos) {
         const auto erro = ErroDe(c.expressão);
