@@ -164,15 +164,16 @@ void Form1::ConstruirControlos(QWidget& área) {
     ValorDeD = NovoCampo(f3, "ValorDeD", "-0.53", 2940, 1740, 795, 285);
     NovoRótulo(f3, "Label8", "i", 3900, 1800);
     NovoRótulo(f3, "Label12", "Valores pré-definidos:", 540, 2400);
-    for (int l = 0; l < 4; ++l) {
+    for (auto [lista, nome] : {std::pair{&Combo1, "Combo1"}, std::pair{&Combo2, "Combo2"},
+                               std::pair{&Combo3, "Combo3"}, std::pair{&Combo4, "Combo4"}}) {
         auto* c = new QComboBox(f3);
-        c->setObjectName(QStringLiteral("Combo%1").arg(l + 1));
+        c->setObjectName(QString::fromUtf8(nome));
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         Fonte(c, "MS Sans Serif", 8.25, false);
         tk::Colocar(c, 2580, 2340, 1875, 315);
         c->setEditText(TextoCombos);
-        Combos[static_cast<size_t>(l)] = c;
+        *lista = c;
     }
 
     // --- limits, count and size label
@@ -226,9 +227,11 @@ void Form1::ConstruirControlos(QWidget& área) {
     ligar(KapaCosenoZ, [this] { KapaCosenoZ_Click(); });
     ligar(KapaExpZ, [this] { KapaExpZ_Click(); });
     ligar(Sair, [this] { Sair_Click(); });
-    for (int l = 0; l < 4; ++l)
-        QObject::connect(Combos[static_cast<size_t>(l)], &QComboBox::activated,
-                         [this, l](int p) { Combo_Click(l, p); });
+    for (auto [lista, handler] : {std::pair{Combo1.data(), &Form1::Combo1_Click},
+                                  std::pair{Combo2.data(), &Form1::Combo2_Click},
+                                  std::pair{Combo3.data(), &Form1::Combo3_Click},
+                                  std::pair{Combo4.data(), &Form1::Combo4_Click}})
+        QObject::connect(lista, &QComboBox::activated, [this, h = handler] { (this->*h)(); });
 }
 
 void Form1::Form_Load() {
@@ -237,7 +240,7 @@ void Form1::Form_Load() {
 
     // The preset values of k: the three tables and the four lists.
     for (size_t l = 0; l < dinamica::ListasValoresK.size(); ++l) {
-        QComboBox* lista = Combos[l];
+        QComboBox* lista = Listas()[l];
         for (const dinamica::ValorK& v : dinamica::ListasValoresK[l]) {
             const auto e = static_cast<size_t>(v.elemento);
             TextoK[e] = Q(v.legenda);
@@ -251,7 +254,9 @@ void Form1::Form_Load() {
     }
 
     CoresIniciais(Cores16[9], Cores16[14]);
-    for (size_t l = 1; l < Combos.size(); ++l) Combos[l]->hide();
+    Combo2->hide();
+    Combo3->hide();
+    Combo4->hide();
 }
 
 // ---------------------------------------------------------------- commands
@@ -277,8 +282,9 @@ void Form1::Desenhar_Click() {
 
 void Form1::PredefiniçõesDaFunção(FunçãoJulia f) {
     const dinamica::PredefiniçõesFunção p = dinamica::Predefinições(f);
-    for (size_t l = 0; l < Combos.size(); ++l)
-        Combos[l]->setVisible(static_cast<int>(l) == p.lista);
+    const std::array<QComboBox*, 4> listas = Listas();
+    for (size_t l = 0; l < listas.size(); ++l)
+        listas[l]->setVisible(static_cast<int>(l) == p.lista);
     const std::pair<QLineEdit*, std::string_view> textos[] = {
         {Xmínimo, p.xmín},           {Xmáximo, p.xmáx},      {Ymínimo, p.ymín},
         {Ymáximo, p.ymáx},           {ValorDeC, p.valorDeC}, {ValorDeD, p.valorDeD},
@@ -310,8 +316,11 @@ void Form1::KapaExpZ_Click() {
     PredefiniçõesDaFunção(FunçãoJulia::KapaExpZ);
 }
 
-void Form1::Combo_Click(int lista, int p) {
+void Form1::ValorKDaLista(int lista) {
     if (lista < 0 || lista >= static_cast<int>(dinamica::PrimeiroElemento.size())) return;
+    const QComboBox* c = Listas()[static_cast<size_t>(lista)];
+    if (!c) return;
+    const int p = c->currentIndex();
     const int e = p + dinamica::PrimeiroElemento[static_cast<size_t>(lista)];
     if (p < 0 || e > dinamica::ElementosTabelasK) return;
     ValorDeC->setText(ValorRealK[static_cast<size_t>(e)]);

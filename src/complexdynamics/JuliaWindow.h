@@ -41,7 +41,9 @@ class Form1 : public shell::JanelaTopico, public plot::JanelaDesenho {
     QPointer<QLineEdit> NumIterações, ValorDeC, ValorDeD;
     QPointer<QRadioButton> IteraçãoNormal, IteraçãoInversa, KapaSenoZ, KapaCosenoZ, KapaExpZ;
     QPointer<QRadioButton> LinhasTipo2, SemLinhas;
-    std::array<QPointer<QComboBox>, 4> Combos;  // Combo1 ... Combo4
+    // The preset lists of k, stacked at one place: Combo1 for both z^2 + k
+    // options, Combo2 for k sen z, Combo3 for k cos z, Combo4 for k exp z.
+    QPointer<QComboBox> Combo1, Combo2, Combo3, Combo4;
     QPointer<QAbstractButton> Desenhar, Sair;
 
     // This window's reading of the limits also takes the iteration limit.
@@ -54,8 +56,12 @@ class Form1 : public shell::JanelaTopico, public plot::JanelaDesenho {
     void KapaSenoZ_Click();
     void KapaCosenoZ_Click();
     void KapaExpZ_Click();
-    // A pick in list `lista` (0 for Combo1 ... 3 for Combo4) at position p.
-    void Combo_Click(int lista, int p);
+    // A pick in a list writes the picked entry's two texts into ValorDeC and
+    // ValorDeD.
+    void Combo1_Click() { ValorKDaLista(0); }
+    void Combo2_Click() { ValorKDaLista(1); }
+    void Combo3_Click() { ValorKDaLista(2); }
+    void Combo4_Click() { ValorKDaLista(3); }
     void Sair_MouseMove();
     void Sair_Click();
 
@@ -71,6 +77,11 @@ class Form1 : public shell::JanelaTopico, public plot::JanelaDesenho {
     void Form_Load() override;
 
   private:
+    // Combo1 ... Combo4, in this order.
+    std::array<QComboBox*, 4> Listas() const { return {Combo1, Combo2, Combo3, Combo4}; }
+    // The entry picked in list `lista` (0 for Combo1 ... 3 for Combo4): at
+    // position p it is element p + b of the tables, b = 1, 30, 40, 50.
+    void ValorKDaLista(int lista);
     // Writes what a function option gives the fields.
     void PredefiniçõesDaFunção(dinamica::FunçãoJulia f);
     // The colouring option selected now, if any.

@@ -31,6 +31,19 @@ Form1& Abrir() {
     return f;
 }
 
+// Combo1 ... Combo4 by position (0 for Combo1).
+QComboBox* Lista(const Form1& f, int l) {
+    const QPointer<QComboBox> listas[] = {f.Combo1, f.Combo2, f.Combo3, f.Combo4};
+    return listas[l];
+}
+
+// Picks entry p of list l as the user does.
+void Escolher(const Form1& f, int l, int p) {
+    QComboBox* c = Lista(f, l);
+    c->setCurrentIndex(p);
+    emit c->activated(p);
+}
+
 CorRGB Pixel(const QImage& img, int x, int y) {
     return tk::DePixel(img.pixel(x, y));
 }
@@ -88,19 +101,19 @@ TEST(JanelaJulia, ListasDeValoresDeK) {
         bool visível;
     } listas[] = {{0, 21, true}, {1, 8, false}, {2, 6, false}, {3, 7, false}};
     for (const auto& l : listas) {
-        QComboBox* c = f.Combos[static_cast<size_t>(l.lista)];
+        QComboBox* c = Lista(f, l.lista);
         ASSERT_EQ(c, gui::Controlo<QComboBox>("Form1", QStringLiteral("Combo%1").arg(l.lista + 1)));
         EXPECT_EQ(c->count(), l.entradas);
         EXPECT_EQ(c->isVisible(), l.visível);
         EXPECT_TRUE(c->isEditable());
         EXPECT_EQ(c->currentText(), "        Valores de k");
     }
-    EXPECT_EQ(f.Combos[0]->itemText(0), "k = - 0.48 - 0.53 i");
-    EXPECT_EQ(f.Combos[0]->itemText(20), "k = - 0.818 + 0.254 i");
-    EXPECT_EQ(f.Combos[1]->itemText(6), "k = 1 + 0.3i");
-    EXPECT_EQ(f.Combos[2]->itemText(1), "k =0.5 + 0.98 i");
-    EXPECT_EQ(f.Combos[2]->itemText(5), "k =1+ 0.6 i");
-    EXPECT_EQ(f.Combos[3]->itemText(2), "k = - 1.370");
+    EXPECT_EQ(f.Combo1->itemText(0), "k = - 0.48 - 0.53 i");
+    EXPECT_EQ(f.Combo1->itemText(20), "k = - 0.818 + 0.254 i");
+    EXPECT_EQ(f.Combo2->itemText(6), "k = 1 + 0.3i");
+    EXPECT_EQ(f.Combo3->itemText(1), "k =0.5 + 0.98 i");
+    EXPECT_EQ(f.Combo3->itemText(5), "k =1+ 0.6 i");
+    EXPECT_EQ(f.Combo4->itemText(2), "k = - 1.370");
 
     // A pick writes the stored texts as they are, blanks and all.
     const struct {
@@ -117,10 +130,8 @@ TEST(JanelaJulia, ListasDeValoresDeK) {
         {3, 6, "k = 0.745 + 0.3 i", " 0.745", " 0.3"},
     };
     for (const auto& e : escolhas) {
-        QComboBox* c = f.Combos[static_cast<size_t>(e.lista)];
-        c->setCurrentIndex(e.posição);
-        emit c->activated(e.posição);
-        EXPECT_EQ(c->currentText(), e.legenda);
+        Escolher(f, e.lista, e.posição);
+        EXPECT_EQ(Lista(f, e.lista)->currentText(), e.legenda);
         EXPECT_EQ(f.ValorDeC->text(), e.c) << e.legenda;
         EXPECT_EQ(f.ValorDeD->text(), e.d) << e.legenda;
     }
@@ -158,8 +169,7 @@ TEST(JanelaJulia, PresetsDasOpçõesDeFunção) {
         (f.*c.opção)->click();
         const std::string nome = (f.*c.opção)->objectName().toStdString();
         EXPECT_TRUE((f.*c.opção)->isChecked()) << nome;
-        for (int l = 0; l < 4; ++l)
-            EXPECT_EQ(f.Combos[static_cast<size_t>(l)]->isVisible(), l == c.lista) << nome;
+        for (int l = 0; l < 4; ++l) EXPECT_EQ(Lista(f, l)->isVisible(), l == c.lista) << nome;
         EXPECT_EQ(f.Xmínimo->text(), c.xmín) << nome;
         EXPECT_EQ(f.Xmáximo->text(), c.xmáx) << nome;
         EXPECT_EQ(f.Ymínimo->text(), c.ymín) << nome;
@@ -251,9 +261,19 @@ TEST(JanelaJulia, ConjuntoColoridoComOLimiteNaCorExterior) {
 
 TEST(JanelaJulia, KDeUmaListaLidoPeloLeitorDeNúmeros) {
     Form1& f = Abrir();
+    // "k = - 1.370" of the k exp z list writes " - 1.310", which reads as
+    // -1.31: the blank between the sign and the digits is passed over. The
+    // z^2 + k option leaves k as it is.
+    f.KapaExpZ->click();
+    Escolher(f, 3, 2);
+    f.IteraçãoNormal->click();
+    f.NumIterações->setText("5");
+    f.Desenhar->click();
+    EXPECT_EQ(f.KapaReal, -1.31);
+    EXPECT_EQ(f.KapaImag, 0);
+
     // Element 6 writes "0.218)", which reads as 0.218.
-    f.Combos[0]->setCurrentIndex(5);
-    emit f.Combos[0]->activated(5);
+    Escolher(f, 0, 5);
     f.NumIterações->setText("40");
     f.Desenhar->click();
     EXPECT_EQ(f.KapaReal, -0.873);
