@@ -68,10 +68,8 @@ CorRGB CorTrig(CoresJulia modo, int n, int M, CorRGB interior, CorRGB exterior) 
     return n == M ? exterior : interior;
 }
 
-void PassoExp(double& zr, double& zi, double& e, double kr, double ki) {
-    const double novoE = std::exp(zr);
-    if (std::isfinite(novoE)) e = novoE;
-    const double c = std::cos(zi), s = std::sin(zi);
+void PassoExp(double& zr, double& zi, double kr, double ki) {
+    const double e = std::exp(zr), c = std::cos(zi), s = std::sin(zi);
     const double nr = e * (kr * c - ki * s);
     const double ni = e * (ki * c + kr * s);
     if (std::isfinite(nr)) zr = nr;
@@ -79,9 +77,8 @@ void PassoExp(double& zr, double& zi, double& e, double kr, double ki) {
 }
 
 int PassoFugaExp(double zr, double zi, double kr, double ki, int M) {
-    double e = 0.0;
     for (int j = 1; j <= M; ++j) {
-        PassoExp(zr, zi, e, kr, ki);
+        PassoExp(zr, zi, kr, ki);
         if (zr > 20) return j;
     }
     return 0;

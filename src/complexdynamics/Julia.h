@@ -66,14 +66,15 @@ CorRGB CorTrig(CoresJulia modo, int n, int M, CorRGB interior, CorRGB exterior);
 
 // ---- k exp z ----------------------------------------------------------------
 
-// One step z -> k e^z. `e` is the step's exponential e^zr, kept from one step
-// to the next: a value that leaves the doubles (an exponential or a product
-// too large) is not assigned, and its variable keeps the value it had.
-void PassoExp(double& zr, double& zi, double& e, double kr, double ki);
+// One step z -> k e^z, both new parts from the old z. A new part that leaves
+// the doubles (an exponential or a product too large) is not assigned: that
+// part keeps the value it had, and the drawing goes on.
+void PassoExp(double& zr, double& zi, double kr, double ki);
 
 // The step j (1..M) on which the real part of z -> k e^z first exceeds 20, or
-// 0 when it never does within M steps: such a point is not plotted. The
-// exponential of PassoExp starts each point at 0.
+// 0 when it never does within M steps: such a point is not plotted. A start
+// so far right that e^z leaves the doubles keeps its real part, and so
+// escapes on the first step.
 int PassoFugaExp(double z0r, double z0i, double kr, double ki, int M);
 
 // Column x of the grid, rows 0..H into passos[0..H] (0: not plotted). The

@@ -126,16 +126,16 @@ TEST(PassoTrig, UmPassoÉKVezesSenoOuCoseno) {
 TEST(PassoExp, UmPassoÉKVezesExponencial) {
     const std::complex<double> k(3, 3), z(0.4, -2.2);
     const auto esperado = k * std::exp(z);
-    double zr = z.real(), zi = z.imag(), e = 0;
-    PassoExp(zr, zi, e, k.real(), k.imag());
+    double zr = z.real(), zi = z.imag();
+    PassoExp(zr, zi, k.real(), k.imag());
     EXPECT_NEAR(zr, esperado.real(), 1e-12);
     EXPECT_NEAR(zi, esperado.imag(), 1e-12);
-    EXPECT_DOUBLE_EQ(e, std::exp(0.4));
-    // An exponential beyond the doubles keeps the last one.
+    // An exponential beyond the doubles: neither part is assigned, also where
+    // the factor is 0 (infinity times 0).
     zr = 800, zi = 0;
-    PassoExp(zr, zi, e, 1, 0);
-    EXPECT_DOUBLE_EQ(e, std::exp(0.4));
-    EXPECT_DOUBLE_EQ(zr, std::exp(0.4));
+    PassoExp(zr, zi, 1, 0);
+    EXPECT_EQ(zr, 800);
+    EXPECT_EQ(zi, 0);
 }
 
 TEST(CorTrig, EntradaNMod16ESemCorNoLimite) {
@@ -159,9 +159,12 @@ TEST(PassoFugaExp, PontosQueNuncaFogemNãoSãoDesenhados) {
 }
 
 TEST(PassoFugaExp, UmValorForaDosDoublesDeixaAVariávelComoEstava) {
-    // e^1000 is beyond the doubles: e keeps its value 0, so z1 = 0; then
-    // e = 1 and z2 = k = 30, which escapes on step 2.
-    EXPECT_EQ(PassoFugaExp(1000, 0, 30, 0, 50), 2);
+    // e^1000 is beyond the doubles: z keeps its real part 1000, which is
+    // beyond 20 on the first step, whatever k (k = 0.1 would otherwise have
+    // the point drawn as one that never escapes).
+    for (const double k : {30.0, 3.0, 0.1, -2.0})
+        EXPECT_EQ(PassoFugaExp(1000, 0, k, 0, 50), 1) << k;
+    EXPECT_EQ(PassoFugaExp(709.9, 1, 3, 3, 50), 1);
     // A k so large that the products overflow: z keeps its value, the loop
     // goes on to the limit without escaping and without a NaN.
     EXPECT_EQ(PassoFugaExp(1, 0, 1e308, 0, 50), 0);

@@ -375,6 +375,14 @@ TEST(JanelaJulia, ExponencialQueTransbordaContinua) {
     const QImage img = f.Picture1->Image();
     // Start points with a finite exponential escape on the first step.
     EXPECT_NE(Pixel(img, 0, 300), Branco);
+
+    // From column 100 on (Re z above 715) e^z is beyond the doubles: z keeps
+    // its real part, far beyond 20, and every point escapes on the first step.
+    f.SemLinhas->click();
+    f.Desenhar->click();
+    const QImage passo = f.Picture1->Image();
+    for (int x = 100; x < W; ++x)
+        for (int y = 0; y < H; ++y) ASSERT_EQ(Pixel(passo, x, y), Cores16[1]) << x << ", " << y;
 }
 
 // ---------------------------------------------------------------- inverse iteration
