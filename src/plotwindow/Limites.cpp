@@ -133,15 +133,20 @@ ResultadoLimites LerLimites(const RegrasLimites& regras, const EntradaLimites& e
             avaliador.Equation(std::string(textos[i]));
             avaliador.Var("x", 0);
             avaliador.Solve();
-            *destinos[i] = NaPrecisão(regras, i, avaliador.Solution());
+            // A value beyond the single range overflows a limit that the window
+            // keeps in single precision: the reading stops there as on any
+            // other error of the evaluation, and that limit keeps its value.
+            const double guardado = NaPrecisão(regras, i, avaliador.Solution());
+            if (!std::isfinite(guardado)) throw ErroInterpretador(ErroNúmero::CapacidadeExcedida);
+            *destinos[i] = guardado;
         }
     } catch (const std::exception& e) {
         r.aviso = Aviso{std::string("Erro:\n\n") + e.what(), regras.título};
         return r;
     }
 
-    // Limits that are not finite numbers can frame no picture: they fail the
-    // order checks like limits in the wrong order.
+    // Only finite limits come this far; the test stays so that none could
+    // ever frame a picture.
     auto ordenados = [](double a, double b) {
         return std::isfinite(a) && std::isfinite(b) && a < b;
     };

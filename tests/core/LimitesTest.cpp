@@ -200,11 +200,39 @@ TEST(LerLimites, PrecisãoDosLimitesGuardados) {
     EXPECT_EQ(x.l.LimiteYmáx, 1.00000002);
 }
 
-TEST(LerLimites, LimitesSemValorFinitoNãoPassam) {
-    // 10^39 is beyond the single range of the Newton window.
-    const Leitura x = Ler(plot::RegrasNewton, {"-1", "1", "-1", "10^39", "3"});
-    EXPECT_FALSE(x.r.válidos);
-    EXPECT_EQ(Texto(x), "O valor de Ymáx deve ser maior que o de Ymín.");
+TEST(LerLimites, LimiteForaDaPrecisãoSimplesÉCapacidadeExcedida) {
+    // 10^39 is beyond the single range: in a limit that the window keeps in
+    // single precision the reading stops with the overflow error, that limit
+    // keeps its old value and those read before it are stored.
+    const struct {
+        const RegrasLimites* regras;
+        EntradaLimites entrada;
+        int campo;  // the field that overflows, -1 for none
+    } casos[] = {
+        {&plot::RegrasNewton, {"-1", "1", "-1", "10^39", "3"}, 3},
+        {&plot::RegrasNewton, {"-10^39", "1", "-1", "1", "3"}, 0},
+        {&plot::RegrasMandelbrot, {"-1", "1", "-1", "10^39", "150"}, 3},
+        {&plot::RegrasMandelbrot, {"-10^39", "1", "-1", "1", "150"}, -1},
+        {&plot::RegrasJulia, {"-1", "1", "-1", "10^39", "150"}, -1},
+    };
+    for (const auto& c : casos) {
+        const Leitura x = Ler(*c.regras, c.entrada);
+        const double lidos[4] = {x.l.LimiteXmín, x.l.LimiteXmáx, x.l.LimiteYmín, x.l.LimiteYmáx};
+        if (c.campo < 0) {
+            EXPECT_TRUE(x.r.válidos) << c.regras->título;
+            continue;
+        }
+        EXPECT_FALSE(x.r.válidos);
+        EXPECT_EQ(Texto(x), "Erro:\n\nCapacidade excedida") << c.regras->título;
+        EXPECT_EQ(Título(x), c.regras->título);
+        for (int i = 0; i < 4; ++i) {
+            if (i < c.campo) {
+                EXPECT_TRUE(std::isfinite(lidos[i]) && lidos[i] != -7) << i;
+            } else {
+                EXPECT_EQ(lidos[i], -7) << c.regras->título << " campo " << i;
+            }
+        }
+    }
 }
 
 TEST(IteraçõesVálidas, InteirosDe1a256) {
