@@ -55,8 +55,10 @@ struct ResultadoLimites {
 };
 
 // Reads and checks. The limits are stored as they are evaluated, also when a
-// later check refuses the reading; `iteraçõesMáx` (Julia) receives the count
-// once it is known to be a number.
+// later check refuses the reading; an error of the evaluation, or a limit
+// beyond the single range of a window that keeps it single, stops the
+// reading at that field. `iteraçõesMáx` (Julia) receives the count once it is
+// known to be a number.
 ResultadoLimites LerLimites(const RegrasLimites& regras, const EntradaLimites& entrada,
                             LimitesJanela& limites, double* iteraçõesMáx = nullptr);
 
