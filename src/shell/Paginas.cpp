@@ -19,9 +19,10 @@ int NúmeroPáginas(Livro livro) {
     return 0;
 }
 
+int PrimeiraPágina(Livro livro) { return livro == Livro::Comentários ? 0 : 1; }
+
 QImage Página(Livro livro, int número) {
-    const int primeira = livro == Livro::Comentários ? 0 : 1;
-    if (número < primeira || número > NúmeroPáginas(livro)) return {};
+    if (número < PrimeiraPágina(livro) || número > NúmeroPáginas(livro)) return {};
     // A page is composed once; turning back to it shows the same picture.
     static std::map<std::pair<Livro, int>, QImage> feitas;
     auto& imagem = feitas[{livro, número}];

@@ -13,6 +13,8 @@ constexpr int AlturaPágina = 625;
 
 // Number of pages of a book: 26 instructions, 73 comments, 3 suggestions.
 int NúmeroPáginas(Livro livro);
+// The first picture of a book: the comments also have a picture 0.
+int PrimeiraPágina(Livro livro);
 // The picture of page `número` of `livro` (comments also have a picture 0,
 // which is never shown); a null image for a page that does not exist.
 QImage Página(Livro livro, int número);

@@ -11,19 +11,19 @@ namespace shell {
 namespace {
 
 const DesenhoVisualizador instruções = {
-    "INSTRUÇÕES", Livro::Instruções, 1, 26, 9210, 10740, 120,
+    "INSTRUÇÕES", Livro::Instruções, 9210, 10740, 120,
     {7800, 9600}, {8340, 9600}, {360, 9660},
     {{3720, 9660}, {4320, 9660}, {4560, 9660}},
     {"Command1", "SetaE", "SetaD"}};
 
 const DesenhoVisualizador comentários = {
-    "COMENTÁRIOS", Livro::Comentários, 0, 73, 9330, 10600, 180,
+    "COMENTÁRIOS", Livro::Comentários, 9330, 10600, 180,
     {7680, 9540}, {8220, 9540}, {240, 9600},
     {{4020, 9720}, {4620, 9720}, {4860, 9720}},
     {"SetaD", "SetaE", "Command1"}};
 
 const DesenhoVisualizador sugestões = {
-    "SUGESTÕES", Livro::Sugestões, 1, 3, 9210, 10740, 120,
+    "SUGESTÕES", Livro::Sugestões, 9210, 10740, 120,
     {7680, 9660}, {8220, 9660}, {360, 9660},
     {{3660, 9780}, {4260, 9780}, {4440, 9780}},
     {"SetaD", "SetaE", "Command1"}};
@@ -69,7 +69,7 @@ void Visualizador::ConstruirDesenho(tk::JanelaForm& janela) {
     janela.setCentralWidget(área);
 
     Image1.clear();
-    for (int k = d_.primeira; k <= d_.última; ++k) {
+    for (int k = primeira(); k <= última(); ++k) {
         auto* imagem = new QLabel(área);
         imagem->setObjectName(QString("Image1(%1)").arg(k));
         imagem->setGeometry(tk::Px(d_.páginaLeft), tk::Px(120), LarguraPágina, AlturaPágina);
@@ -92,7 +92,7 @@ void Visualizador::ConstruirDesenho(tk::JanelaForm& janela) {
 
     RótuloVermelho(área, "Label1", "Página", d_.rótulos[0]);
     Label2 = RótuloVermelho(área, "Label2", "1", d_.rótulos[1]);
-    RótuloVermelho(área, "Label3", QString("de  %1").arg(d_.última), d_.rótulos[2]);
+    RótuloVermelho(área, "Label3", QString("de  %1").arg(última()), d_.rótulos[2]);
 
     QWidget* ordem[3];
     for (int i = 0; i < 3; ++i) ordem[i] = área->findChild<QWidget*>(d_.ordemTab[i]);
@@ -114,9 +114,9 @@ void Visualizador::MostrarImagem(int k) {
 
 void Visualizador::Form_Load() {
     Janela()->resize(tk::Px(d_.largura - 120), tk::Px(d_.altura - 510));
-    for (int k = d_.primeira; k <= d_.última; ++k) Imagem(k)->hide();
+    for (int k = primeira(); k <= última(); ++k) Imagem(k)->hide();
     Página = PáginaInicial();
-    if (Página < 1 || Página > d_.última) Página = 1;
+    if (Página < 1 || Página > última()) Página = 1;
     MostrarImagem(Página);
     if (Página == 1) SetaE->setEnabled(false);
     Label2->setText(QString::number(Página));
@@ -124,13 +124,13 @@ void Visualizador::Form_Load() {
 }
 
 void Visualizador::SetaD_Click() {
-    if (Imagem(Página)->isVisibleTo(Janela()) && Página != d_.última) {
+    if (Imagem(Página)->isVisibleTo(Janela()) && Página != última()) {
         Imagem(Página)->hide();
         MostrarImagem(Página + 1);
         ++Página;
         SetaE->setEnabled(true);
     }
-    if (Página == d_.última) SetaD->setEnabled(false);
+    if (Página == última()) SetaD->setEnabled(false);
     Label2->setText(QString::number(Página));
     Label2->adjustSize();
 }

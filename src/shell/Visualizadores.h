@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/Ajuda.h"
+#include "shell/Paginas.h"
 #include "toolkit/Form.h"
 
 namespace shell {
@@ -14,7 +15,6 @@ namespace shell {
 struct DesenhoVisualizador {
     const char* título;
     Livro livro;
-    int primeira, última;              // page pictures Image1(primeira..última)
     int largura, altura;               // outer size set by the set-up, twips
     int páginaLeft;                    // every page stands at (páginaLeft, 120)
     int setaE[2], setaD[2], fechar[2]; // (left, top), twips
@@ -38,7 +38,10 @@ protected:
     // The page the viewer opens at.
     virtual short PáginaInicial() const = 0;
 
-    QLabel* Imagem(int k) const { return Image1[k - d_.primeira]; }
+    // The viewer's pages are its book's: Image1(primeira) to Image1(última).
+    int primeira() const { return PrimeiraPágina(d_.livro); }
+    int última() const { return NúmeroPáginas(d_.livro); }
+    QLabel* Imagem(int k) const { return Image1[k - primeira()]; }
     void MostrarImagem(int k);
 
     const DesenhoVisualizador& d_;

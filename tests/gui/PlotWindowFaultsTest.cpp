@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "GuiTest.h"
+#include "JanelaDesenhoTest.h"
 #include "RatoTest.h"
 #include "complexdynamics/MandelbrotWindow.h"
 #include "newton/NewtonWindow.h"
@@ -17,23 +18,8 @@
 
 namespace {
 
-template <class F>
-F& Abrir() {
-    F& f = tk::Janela<F>();
-    f.Show();
-    gui::Eventos();
-    return f;
-}
-
-template <class F>
-void Desenhado(F& f) {
-    f.Picture1->AutoRedraw(true);
-    f.Picture1->ScaleMode(tk::EscalaPixels);
-    for (int x = 0; x < 627; ++x)
-        for (int y = 0; y < 627; ++y) f.Picture1->Ponto(x, y, RGB(x % 256, 40, y % 256));
-    ASSERT_TRUE(f.Serviços.SistemaDosLimites());
-    f.GráficoDesenhado = tk::True;
-}
+using gui::Abrir;
+using gui::Desenhado;
 
 // A drawing of the window as the renderers make one: a column at a time,
 // yielding after each; `aCada` runs before the yield of column `coluna`.

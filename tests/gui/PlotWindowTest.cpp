@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "GuiTest.h"
+#include "JanelaDesenhoTest.h"
 #include "RatoTest.h"
 #include "complexdynamics/JuliaWindow.h"
 #include "complexdynamics/MandelbrotWindow.h"
@@ -23,25 +24,8 @@
 
 namespace {
 
-template <class F>
-F& Abrir() {
-    F& f = tk::Janela<F>();
-    f.Show();
-    gui::Eventos();
-    return f;
-}
-
-// What a completed drawing leaves: a picture, the limits' coordinates, the
-// zoom armed.
-template <class F>
-void Desenhado(F& f) {
-    f.Picture1->AutoRedraw(true);
-    f.Picture1->ScaleMode(tk::EscalaPixels);
-    for (int x = 0; x < 627; ++x)
-        for (int y = 0; y < 627; ++y) f.Picture1->Ponto(x, y, RGB(x % 256, y % 256, 90));
-    ASSERT_TRUE(f.Serviços.SistemaDosLimites());
-    f.GráficoDesenhado = tk::True;
-}
+using gui::Abrir;
+using gui::Desenhado;
 
 const tk::Mensagem& Última() {
     return gui::Mensagens().back();

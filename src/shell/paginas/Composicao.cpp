@@ -1,5 +1,7 @@
 #include "shell/paginas/Composicao.h"
 
+#include "shell/Paginas.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
@@ -386,20 +388,8 @@ QString PastaLivro(Livro livro) {
     return {};
 }
 
-int Primeira(Livro livro) {
-    return livro == Livro::Comentários ? 0 : 1;
-}
-int Última(Livro livro) {
-    switch (livro) {
-        case Livro::Instruções:
-            return 26;
-        case Livro::Comentários:
-            return 73;
-        case Livro::Sugestões:
-            return 3;
-    }
-    return 0;
-}
+int Primeira(Livro livro) { return PrimeiraPágina(livro); }
+int Última(Livro livro) { return NúmeroPáginas(livro); }
 
 struct Livro_ {
     std::map<int, QString> páginas;
