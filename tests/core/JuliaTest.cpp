@@ -4,6 +4,7 @@
 #include <complex>
 #include <vector>
 
+#include "ReferenciaJulia.h"
 #include "complexdynamics/Julia.h"
 #include "toolkit/core/Aleatorio.h"
 
@@ -11,20 +12,6 @@ using namespace dinamica;
 
 namespace {
 
-// The Julia window's loop as it reads: the test sees the squares taken before
-// the last step.
-int JuliaLiteral(double zr, double zi, double kr, double ki, int M) {
-    double s = zr * zr, t = zi * zi;
-    int n = 0;
-    while (s + t < 4 && n < M) {
-        s = zr * zr;
-        t = zi * zi;
-        zi = 2 * zr * zi + ki;
-        zr = s - t + kr;
-        ++n;
-    }
-    return n;
-}
 
 // The default z^2 + k picture: ±1.5, k = -0.48 - 0.53 i, 627 x 627 pixels.
 Grelha GrelhaJulia() {
@@ -67,7 +54,7 @@ TEST(ColunaJulia, PixelsDoDesenhoPadrão) {
             ColunaJulia(g, x, -0.48, -0.53, M, coluna);
             for (int y = 0; y <= 627; ++y)
                 ASSERT_EQ(coluna[static_cast<size_t>(y)],
-                          JuliaLiteral(g.X(x), g.Y(y), -0.48, -0.53, M))
+                          ContagemJuliaLiteral(g.X(x), g.Y(y), -0.48, -0.53, M))
                     << x << ", " << y << ", M = " << M;
         }
     }

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "GuiTest.h"
+#include "../core/ReferenciaJulia.h"
 #include "complexdynamics/Julia.h"
 #include "complexdynamics/JuliaWindow.h"
 #include "toolkit/Programa.h"
@@ -60,20 +61,6 @@ struct Grelha {
     double Y(int y) const { return yMín + y * (yMáx - yMín) / (H - 1); }
 };
 
-// The z^2 + k loop as the window counts: its escape test sees the squares of
-// the z before the last step.
-int ContagemZ2(double zr, double zi, double kr, double ki, int M) {
-    double s = zr * zr, t = zi * zi;
-    int n = 0;
-    while (s + t < 4 && n < M) {
-        s = zr * zr;
-        t = zi * zi;
-        zi = 2 * zr * zi + ki;
-        zr = s - t + kr;
-        ++n;
-    }
-    return n;
-}
 
 // Every pixel of the area against the colour that `esperada(x, y)` gives for
 // the point of column x and row index y plotted at pixel row H - y.
@@ -210,7 +197,7 @@ TEST(JanelaJulia, DesenhoPadrãoDeZQuadradoMaisK) {
     const QImage img = f.Picture1->Image();
     const Grelha g{-1.5, 1.5, -1.5, 1.5};
     CompararImagem(img, [&](int x, int y) {
-        const int n = ContagemZ2(g.X(x), g.Y(y), -0.48, -0.53, 150);
+        const int n = ContagemJuliaLiteral(g.X(x), g.Y(y), -0.48, -0.53, 150);
         return n == 150 ? Cores16[9] : Cores16[static_cast<size_t>(n % 16)];
     });
     // Known pixels: a corner starts outside the disc of radius 2 (count 0,
@@ -280,7 +267,7 @@ TEST(JanelaJulia, KDeUmaListaLidoPeloLeitorDeNúmeros) {
     EXPECT_EQ(f.KapaImag, 0.218);
     const Grelha g{-1.5, 1.5, -1.5, 1.5};
     CompararImagem(f.Picture1->Image(), [&](int x, int y) {
-        const int n = ContagemZ2(g.X(x), g.Y(y), -0.873, 0.218, 40);
+        const int n = ContagemJuliaLiteral(g.X(x), g.Y(y), -0.873, 0.218, 40);
         return n == 40 ? Cores16[9] : Cores16[static_cast<size_t>(n % 16)];
     });
 }
