@@ -1,6 +1,7 @@
 #include "shell/Menus.h"
 
 #include <QMenu>
+#include <QTimer>
 #include <map>
 #include <set>
 
@@ -187,7 +188,14 @@ void ConstruirBarra(QMenuBar& barra, const BarraMenus& menus) {
         QMenu* menu = barra.addMenu(t.texto);
         menu->setObjectName(t.nome);
         menu->menuAction()->setObjectName(t.nome);
-        if (t.comando) QObject::connect(menu, &QMenu::aboutToShow, menu, t.comando);
+        if (t.comando) {
+            // The title acts as it opens; its list, which the command has made
+            // pointless, closes again instead of standing over the new window.
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, comando = t.comando] {
+                comando();
+                QTimer::singleShot(0, menu, &QMenu::close);
+            });
+        }
         for (const ItemMenu& i : t.itens) {
             QAction* acção = menu->addAction(i.texto);
             acção->setObjectName(i.nome);
