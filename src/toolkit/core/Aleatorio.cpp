@@ -70,6 +70,15 @@ void Randomize() {
     g.estado = (g.estado ^ Misturar(t)) & kMáscara;
 }
 
+void Randomize(double semente) {
+    Gerador& g = G();
+    const float s = static_cast<float>(semente);
+    std::uint32_t bits;
+    std::memcpy(&bits, &s, sizeof bits);
+    g.estado = (g.estado ^ Misturar(bits)) & kMáscara;
+    Avançar(g);
+}
+
 void FixarSemente(std::uint32_t semente) {
     Gerador& g = G();
     g.estado = semente & kMáscara;

@@ -18,6 +18,12 @@ float Rnd(float arg = 1);
 // run of the program to the next.
 void Randomize();
 
+// Reseeds with a number (the seconds since midnight, for the drawings that
+// reseed from the time of day): the number is mixed into the generator and
+// the sequence moves on, so that the same number twice in a row still gives
+// new draws.
+void Randomize(double semente);
+
 // For tests: restarts the sequence from a known state, so that the draws
 // that follow are always the same.
 void FixarSemente(std::uint32_t semente);
