@@ -1,0 +1,309 @@
+// The IFS window end to end: its start state and pages, the preset buttons
+// drawing on the kept picture and the live view, the iteration count, the
+// linked presets, the colours, erase and the size bars.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QToolButton>
+#include <string>
+
+#include "GuiTest.h"
+#include "JanelaDesenhoTest.h"
+#include "ifs/IfsWindow.h"
+#include "toolkit/CommonDialog.h"
+
+namespace {
+
+using gui::Abrir;
+
+QAbstractButton* Botão(std::string_view nome) {
+    return gui::Controlo<QAbstractButton>("Form10", QString::fromUtf8(nome.data(), nome.size()));
+}
+
+void Clicar(std::string_view nome) {
+    QAbstractButton* b = Botão(nome);
+    ASSERT_NE(b, nullptr) << nome;
+    b->click();
+}
+
+int PixelsDaCor(const QImage& img, CorRGB cor) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += tk::DePixel(img.pixel(x, y)) == cor;
+    return n;
+}
+
+int Desenhados(const QImage& img, CorRGB fundo = Cores16[15]) {
+    return img.width() * img.height() - PixelsDaCor(img, fundo);
+}
+
+// Width and height of the smallest box around what is drawn.
+QSize Extensão(const QImage& img) {
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (tk::DePixel(img.pixel(x, y)) != Cores16[15]) r |= QRect(x, y, 1, 1);
+    return r.size();
+}
+
+// At rest: the kept picture shown, the live view hidden, the default pointer.
+void EmRepouso(const Form10& f) {
+    EXPECT_TRUE(f.Picture1->isVisible());
+    EXPECT_FALSE(f.Picture2->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+
+TEST(Ifs, EstadoAoAbrir) {
+    Form10& f = Abrir<Form10>();
+    EXPECT_TRUE(f.Frame1->isVisible());
+    EXPECT_FALSE(f.Frame3->isVisible());
+    EXPECT_EQ(f.Frame1->geometry(), f.Frame3->geometry());
+    EmRepouso(f);
+    EXPECT_EQ(f.Picture1->geometry(), f.Picture2->geometry());
+    EXPECT_EQ(f.Picture1->geometry(), QRect(8, 60, 631, 631));
+    EXPECT_EQ(Desenhados(f.Picture1->Image()), 0);
+    EXPECT_EQ(f.CommonDialog1->Color, Cores16[9]);
+    EXPECT_EQ(f.CommonDialog2->Color, Cores16[15]);
+    EXPECT_EQ(f.NumIteraçõesIFS->text(), "100000");
+    EXPECT_EQ(f.LabelDimensãoJanela->text(), "627 x 627");
+    EXPECT_EQ(f.HScroll1->geometry(), QRect(8, 690, 631, 13));
+    EXPECT_EQ(f.VScroll1->geometry(), QRect(639, 60, 13, 631));
+    EXPECT_EQ(std::make_tuple(f.FolhaDeitada, f.Arbusto, f.Arbusto2),
+              std::make_tuple(tk::False, tk::False, tk::False));
+
+    // Every preset button on its page with its tool tip and its picture.
+    auto verificar = [&](std::string_view nome, std::string_view dica, int página) {
+        QAbstractButton* b = Botão(nome);
+        ASSERT_NE(b, nullptr) << nome;
+        EXPECT_EQ(b->toolTip().toStdString(), dica);
+        EXPECT_EQ(b->parentWidget(), página == 1 ? f.Frame1.data() : f.Frame3.data()) << nome;
+        EXPECT_EQ(b->size(), QSize(41, 41)) << nome;
+        EXPECT_TRUE(b->text().isEmpty());
+        EXPECT_FALSE(b->icon().isNull()) << nome;
+    };
+    for (const ifs::ExemploIFS& e : ifs::Catálogo()) verificar(e.Botão, e.Dica, e.PáginaExemplos);
+    for (const ifs::OutroBotão& o : ifs::OutrosBotões())
+        verificar(o.Botão, o.Dica, o.PáginaExemplos);
+    EXPECT_EQ(Botão("Árvore3")->pos(), QPoint(176, 169));
+    EXPECT_EQ(Botão("QueenLace")->pos(), QPoint(105, 236));
+    EXPECT_EQ(f.Command1->text(), "Página seguinte");
+    EXPECT_EQ(f.Command7->text(), "Página anterior");
+}
+
+TEST(Ifs, Páginas) {
+    Form10& f = Abrir<Form10>();
+    f.Command1->click();
+    EXPECT_FALSE(f.Frame1->isVisible());
+    EXPECT_TRUE(f.Frame3->isVisible());
+    f.Command7->click();
+    EXPECT_TRUE(f.Frame1->isVisible());
+    EXPECT_FALSE(f.Frame3->isVisible());
+}
+
+TEST(Ifs, FetoDeBarnsley) {
+    Form10& f = Abrir<Form10>();
+    Clicar("FetoBarnsley");
+    EmRepouso(f);
+    EXPECT_TRUE(gui::Mensagens().empty());
+    const QImage img = f.Picture1->Image();
+    const int azuis = PixelsDaCor(img, Cores16[9]);
+    EXPECT_GT(azuis, 5000);
+    EXPECT_EQ(Desenhados(img), azuis);
+    // The preset's window stays on both pictures.
+    for (tk::PictureBox* p : {f.Picture1.data(), f.Picture2.data()}) {
+        EXPECT_EQ(p->ScaleLeft(), -2);
+        EXPECT_EQ(p->ScaleTop(), 2);
+        EXPECT_EQ(p->ScaleWidth(), 4);
+        EXPECT_EQ(p->ScaleHeight(), -4);
+    }
+    // Drawn again, the same figure grows denser: the points differ.
+    Clicar("FetoBarnsley");
+    EXPECT_GT(PixelsDaCor(f.Picture1->Image(), Cores16[9]), azuis);
+}
+
+TEST(Ifs, ContagemDeIterações) {
+    Form10& f = Abrir<Form10>();
+    const std::pair<const char*, int> casos[] = {{"100", 0}, {"101", 1},   {"0", 0},
+                                                 {"-5", 0},  {"100.9", 0}, {"101.9", 1}};
+    for (const auto& [texto, pontos] : casos) {
+        f.ApagarGráfico->click();
+        f.NumIteraçõesIFS->setText(texto);
+        Clicar("FetoBarnsley");
+        EXPECT_EQ(Desenhados(f.Picture1->Image()), pontos) << texto;
+        EmRepouso(f);
+    }
+    // The presets that are not affine draw from the eleventh point.
+    for (const auto& [texto, pontos] : {std::pair{"10", 0}, std::pair{"11", 1}}) {
+        f.ApagarGráfico->click();
+        f.NumIteraçõesIFS->setText(texto);
+        Clicar("MandelCincoPontos");
+        EXPECT_EQ(Desenhados(f.Picture1->Image()), pontos) << texto;
+    }
+    EXPECT_TRUE(gui::Mensagens().empty());
+}
+
+TEST(Ifs, ContagemQueNãoÉNúmero) {
+    Form10& f = Abrir<Form10>();
+    Clicar("Espiral");
+    const QImage antes = f.Picture1->Image();
+    int mensagens = 0;
+    for (const char* texto : {"", "abc", "12x"}) {
+        f.NumIteraçõesIFS->setText(texto);
+        for (const char* preset :
+             {"Coral", "Folha2", "Planta2", "Planta3", "QueenLace", "StarJulia1", "ZigZag"}) {
+            Clicar(preset);
+            ++mensagens;
+            ASSERT_EQ(gui::Mensagens().size(), static_cast<size_t>(mensagens)) << preset;
+            const tk::Mensagem& m = gui::Mensagens().back();
+            EXPECT_EQ(m.texto, "O número de iterações deve ser um número inteiro.");
+            EXPECT_EQ(m.título, "Sistemas de função iterada");
+            EXPECT_EQ(m.ícone, tk::Ícone::Informação);
+            EmRepouso(f);
+            EXPECT_EQ(f.Picture1->Image(), antes) << preset;
+            EXPECT_EQ(f.Picture1->ScaleLeft(), -10);  // Espiral's window is kept
+            // A refused linked preset leaves no field set for the next drawing.
+            EXPECT_EQ(std::make_tuple(f.FolhaDeitada, f.Arbusto, f.Arbusto2),
+                      std::make_tuple(tk::False, tk::False, tk::False));
+        }
+    }
+}
+
+TEST(Ifs, PresetsLigados) {
+    Form10& f = Abrir<Form10>();
+    f.NumIteraçõesIFS->setText("20000");
+    // The leaf lies on its side, then stands again.
+    Clicar("Folha2");
+    EXPECT_EQ(f.FolhaDeitada, tk::False);
+    const QSize deitada = Extensão(f.Picture1->Image());
+    EXPECT_GT(deitada.width(), 2 * deitada.height());
+    f.ApagarGráfico->click();
+    Clicar("Folha1");
+    const QSize de = Extensão(f.Picture1->Image());
+    EXPECT_GT(de.height(), 2 * de.width());
+
+    // The plant at four, two and one times the size, all kept.
+    struct Caso {
+        const char* botão;
+        double esquerda, topo, direita, fundo;
+    };
+    const Caso casos[] = {{"Planta3", -1.25, 2.5, 1.25, -0.25},
+                          {"Planta2", -2.5, 5, 2.5, -0.5},
+                          {"Planta", -5, 10, 5, -1}};
+    int antes = 0;
+    f.ApagarGráfico->click();
+    for (const Caso& c : casos) {
+        Clicar(c.botão);
+        EXPECT_EQ(f.Arbusto, tk::False);
+        EXPECT_EQ(f.Arbusto2, tk::False);
+        for (tk::PictureBox* p : {f.Picture1.data(), f.Picture2.data()}) {
+            EXPECT_DOUBLE_EQ(p->ScaleLeft(), c.esquerda) << c.botão;
+            EXPECT_DOUBLE_EQ(p->ScaleTop(), c.topo) << c.botão;
+            EXPECT_DOUBLE_EQ(p->ScaleLeft() + p->ScaleWidth(), c.direita) << c.botão;
+            EXPECT_DOUBLE_EQ(p->ScaleTop() + p->ScaleHeight(), c.fundo) << c.botão;
+        }
+        const int agora = Desenhados(f.Picture1->Image());
+        EXPECT_GT(agora, antes) << c.botão;
+        antes = agora;
+    }
+}
+
+TEST(Ifs, CoresEApagar) {
+    Form10& f = Abrir<Form10>();
+    f.NumIteraçõesIFS->setText("20000");
+    Clicar("FetoBarnsley");
+    const int azuis = PixelsDaCor(f.Picture1->Image(), Cores16[9]);
+
+    // A new drawing colour leaves the fern blue and draws the next figure red.
+    tk::ResponderCor(RGB(255, 0, 0));
+    f.CorGráfico->click();
+    EXPECT_EQ(PixelsDaCor(f.Picture1->Image(), Cores16[9]), azuis);
+    Clicar("Espiral");
+    const QImage ambas = f.Picture1->Image();
+    EXPECT_GT(PixelsDaCor(ambas, RGB(255, 0, 0)), 1000);
+    EXPECT_GT(PixelsDaCor(ambas, Cores16[9]), azuis / 2);
+
+    // A cancelled background colour keeps the drawing.
+    tk::ResponderCancelar();
+    f.CorFundo->click();
+    EXPECT_EQ(f.Picture1->Image(), ambas);
+
+    // A new background clears both pictures to it; erase keeps it.
+    const CorRGB amarelo = RGB(255, 255, 0);
+    tk::ResponderCor(amarelo);
+    f.CorFundo->click();
+    EXPECT_EQ(f.CommonDialog2->Color, amarelo);
+    for (tk::PictureBox* p : {f.Picture1.data(), f.Picture2.data()}) {
+        EXPECT_EQ(p->BackColor(), amarelo);
+        EXPECT_EQ(Desenhados(p->Image(), amarelo), 0);
+    }
+    Clicar("Coral");
+    EXPECT_GT(Desenhados(f.Picture1->Image(), amarelo), 0);
+    f.GráficoDesenhado = tk::True;
+    f.ApagarGráfico->click();
+    EXPECT_EQ(f.GráficoDesenhado, tk::False);
+    EXPECT_EQ(Desenhados(f.Picture1->Image(), amarelo), 0);
+    EXPECT_EQ(f.Picture2->BackColor(), amarelo);
+}
+
+TEST(Ifs, BotãoSemDesenho) {
+    Form10& f = Abrir<Form10>();
+    Clicar("Coral");
+    const QImage antes = f.Picture1->Image();
+    f.Command1->click();
+    Clicar("Command2");
+    EXPECT_EQ(f.Picture1->Image(), antes);
+    EXPECT_TRUE(f.Frame3->isVisible());
+    EXPECT_TRUE(gui::Mensagens().empty());
+    EmRepouso(f);
+}
+
+TEST(Ifs, BarrasDeDimensão) {
+    Form10& f = Abrir<Form10>();
+    f.HScroll1->setValue(3000);
+    EXPECT_EQ(f.Picture1->width(), 200);
+    EXPECT_EQ(f.Picture2->width(), 200);
+    EXPECT_EQ(f.LabelDimensãoJanela->text(), " 196 x  627");
+    EXPECT_EQ(f.Picture1->ScaleMode(), tk::EscalaPixels);
+    // The next preset stretches its window over the narrower area.
+    f.NumIteraçõesIFS->setText("5000");
+    Clicar("TriânguloSpier");
+    const QImage img = f.Picture1->Image();
+    EXPECT_EQ(img.width(), 196);
+    EXPECT_GT(Desenhados(img), 500);
+    EXPECT_EQ(f.Picture2->geometry(), f.Picture1->geometry());
+}
+
+// Every preset button draws its figure inside the drawing area.
+TEST(Ifs, TodosOsPresetsDesenham) {
+    Form10& f = Abrir<Form10>();
+    f.NumIteraçõesIFS->setText("3000");
+    auto desenhar = [&](std::string_view nome) {
+        f.ApagarGráfico->click();
+        Clicar(nome);
+        EXPECT_GT(Desenhados(f.Picture1->Image()), 20) << nome;
+        EmRepouso(f);
+    };
+    for (const ifs::ExemploIFS& e : ifs::Catálogo()) desenhar(e.Botão);
+    for (const ifs::OutroBotão& o : ifs::OutrosBotões())
+        if (o.acção != ifs::OutroBotão::Acção::Nenhuma) desenhar(o.Botão);
+    EXPECT_TRUE(gui::Mensagens().empty());
+}
+
+TEST(Ifs, RecomeçarAJanela) {
+    Form10& f = Abrir<Form10>();
+    Clicar("Dragão");
+    f.NumIteraçõesIFS->setText("5");
+    tk::ResponderCor(RGB(255, 0, 0));
+    f.CorGráfico->click();
+    f.Command1->click();
+    gui::Escolher("Form10", "IrIFS");
+    gui::Eventos();
+    EXPECT_EQ(f.NumIteraçõesIFS->text(), "100000");
+    EXPECT_TRUE(f.Frame1->isVisible());
+    EXPECT_EQ(f.CommonDialog1->Color, Cores16[9]);
+    EXPECT_EQ(Desenhados(f.Picture1->Image()), 0);
+    EmRepouso(f);
+}
