@@ -89,8 +89,8 @@ QImage FiguraSierpinski(int passos, QSize tamanho) {
 
 QImage FiguraKoch(int passos, QSize tamanho, bool comAnterior) {
     QImage img = Branca(tamanho);
-    // Every stage in the box of the finished snowflake, so that the stages
-    // drawn over one another match.
+    // The stages in the box of the finished snowflake, so that two stages
+    // drawn over one another match; the triangle alone fills its own box.
     const Ajuste a = AjustarPontos(FlocoKoch(passos == 0 && !comAnterior ? 0 : 4), tamanho);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
