@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <string>
 
@@ -246,6 +250,27 @@ TEST(Ifs, CoresEApagar) {
     EXPECT_EQ(f.GráficoDesenhado, tk::False);
     EXPECT_EQ(Desenhados(f.Picture1->Image(), amarelo), 0);
     EXPECT_EQ(f.Picture2->BackColor(), amarelo);
+}
+
+// Copy and save take the kept picture; the save, on the drawing colour's
+// dialog, leaves that colour as it was.
+TEST(Ifs, CopiarEGuardarAImagemGuardada) {
+    Form10& f = Abrir<Form10>();
+    Clicar("CristalNeve");
+    const QImage guardada = f.Picture1->Image();
+    f.CopiarGráfico->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              guardada);
+
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    tk::ResponderGuardar(pasta.filePath("cristal"));
+    f.GuardarGráfico->click();
+    const QString ficheiro = pasta.filePath("cristal.bmp");
+    ASSERT_TRUE(QFile::exists(ficheiro));
+    EXPECT_EQ(QImage(ficheiro, "BMP").convertToFormat(QImage::Format_RGB32), guardada);
+    EXPECT_EQ(f.CommonDialog1->Color, Cores16[9]);
+    EXPECT_TRUE(gui::Mensagens().empty());
 }
 
 TEST(Ifs, BotãoSemDesenho) {
