@@ -519,3 +519,20 @@ TEST(Atractores, Espinhas) {
     EXPECT_EQ(g.TinkerbellD->text(), "0.38");
     EXPECT_EQ(g.TinkerbellA->text(), "0.32");
 }
+
+TEST(Atractores, KamLêAContagemEmCadaÓrbita) {
+    Form16& f = Abrir();
+    f.Kam->click();
+    f.CopiarKam->setChecked(true);
+    Texto(f.KamLinhas, "2");
+    Texto(f.Iterações, "1");
+    // The drawing yields after each orbit: the second one takes the count
+    // then in the box.
+    NaPrimeiraPausa([&] { Texto(f.Iterações, "3"); });
+    f.Desenhar->click();
+    EXPECT_TRUE(gui::Mensagens().empty());
+    const CorRGB cor = f.CommonDialog1->Color;
+    // The first orbit starts at (0.138, 0.091), not at the design start.
+    EXPECT_EQ(CorEm(f, 0.0066844, 0.1554895), cor);
+    EXPECT_EQ(PontosDaCor(f.Picture1->Image(), cor), 4);
+}
