@@ -82,22 +82,23 @@ QIcon ÍconeEscada(int passo, CorRGB cor) {
     QPixmap pm = Tela(32);
     QPainter p(&pm);
     QPainterPath escada;
-    escada.moveTo(2, 30);
+    escada.moveTo(1, 31);
     for (int i = 0; i < 3; ++i) {
-        escada.lineTo(2 + i * 9, 30 - (i + 1) * 8);
-        escada.lineTo(2 + (i + 1) * 9, 30 - (i + 1) * 8);
+        escada.lineTo(1 + i * 8, 31 - (i + 1) * 6);
+        escada.lineTo(1 + (i + 1) * 8, 31 - (i + 1) * 6);
     }
-    escada.lineTo(29, 30);
+    escada.lineTo(31, 13);
+    escada.lineTo(31, 31);
     escada.closeSubpath();
     p.setPen(QPen(Cor(cor), 1));
     p.setBrush(Cor(cor).lighter(160));
     p.drawPath(escada);
     QFont f("MS Sans Serif");
-    f.setPixelSize(9);
+    f.setPixelSize(12);
     f.setBold(true);
     p.setFont(f);
-    p.setPen(Cor(cor));
-    p.drawText(QRectF(20, 0, 12, 10), Qt::AlignCenter, QString::number(passo));
+    p.setPen(Cor(cor).darker(130));
+    p.drawText(QRectF(23, 0, 9, 13), Qt::AlignCenter, QString::number(passo));
     return QIcon(pm);
 }
 
