@@ -20,6 +20,8 @@ namespace {
 constexpr const char* TítuloLorenz = "Atractor de Lorenz";
 constexpr const char* TítuloHenon = "Atractor de Henon";
 constexpr const char* TítuloJanela = "Atractores";
+// Kam yields after every orbit, and within a long orbit after this many points.
+constexpr double PontosSemPausaKam = 1 << 18;
 
 QRadioButton* NovaOpção(QWidget* pai, const char* nome, const char* legenda, int left, int top) {
     auto* o = new QRadioButton(QString::fromUtf8(legenda), pai);
@@ -806,6 +808,9 @@ void Form16::DesenharKam() {
             XActual = p.x;
             YActual = p.y;
             Ponto(XActual, YActual);
+            // An orbit of millions of points still lets the window answer
+            // (and be closed) now and then.
+            if (std::fmod(k, PontosSemPausaKam) == 0 && desenho.DoEvents()) return;
         }
         if (desenho.DoEvents()) return;
     }

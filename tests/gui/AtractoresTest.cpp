@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <functional>
 
@@ -320,6 +322,16 @@ TEST(Atractores, ImagemParaCopiar) {
     f.Desenhar->click();
     EXPECT_EQ(PontosDaCor(f.Picture1->Image(), cor), 2);
     EXPECT_FALSE(f.Picture1->AutoRedraw());
+
+    // "Guardar" saves that same persistent image as a .bmp file.
+    const QString nome = QDir::temp().filePath("quivanel-atractores-guardar.bmp");
+    QFile::remove(nome);
+    tk::ResponderGuardar(nome);
+    f.GuardarGráfico->click();
+    QImage guardada(nome);
+    ASSERT_FALSE(guardada.isNull());
+    EXPECT_EQ(PontosDaCor(guardada.convertToFormat(QImage::Format_RGB32), cor), 2);
+    QFile::remove(nome);
 }
 
 TEST(Atractores, PonteiroDosDesenhos) {
