@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tk {
 namespace {
@@ -415,21 +416,49 @@ void PictureBox::Pintar(const std::function<void(QPainter&)>& desenhar, bool com
     Mostrar();
 }
 
+// A segment in the area's units as the pixels it joins, cut to a margin
+// around the image; false when nothing of it can show.
+bool PictureBox::SegmentoEmPixels(double x1, double y1, double x2, double y2, QLineF& linha) const {
+    double ax = PixelX(x1), ay = PixelY(y1), bx = PixelX(x2), by = PixelY(y2);
+    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
+        return false;
+    const double m = 4 + largura_traço_;
+    if (!Recortar(ax, ay, bx, by, -m, -m, imagem_.width() + m, imagem_.height() + m)) return false;
+    linha = QLineF(std::round(ax), std::round(ay), std::round(bx), std::round(by));
+    return true;
+}
+
 void PictureBox::Line(double x1, double y1, double x2, double y2, CorRGB cor) {
     actualX_ = x2;
     actualY_ = y2;
-    double ax = PixelX(x1), ay = PixelY(y1), bx = PixelX(x2), by = PixelY(y2);
-    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
-        return;
     Sincronizar();
-    const double m = 4 + largura_traço_;
-    if (!Recortar(ax, ay, bx, by, -m, -m, imagem_.width() + m, imagem_.height() + m)) return;
+    QLineF linha;
+    if (!SegmentoEmPixels(x1, y1, x2, y2, linha)) return;
     const CorRGB frente = corFrente_;
     corFrente_ = cor;
+    Pintar([&](QPainter& p) { p.drawLine(linha); }, true);
+    corFrente_ = frente;
+}
+
+void PictureBox::Lines(std::span<const QLineF> segmentos, CorRGB cor) {
+    if (segmentos.empty()) return;
+    actualX_ = segmentos.back().x2();
+    actualY_ = segmentos.back().y2();
+    Sincronizar();
+    std::vector<QLineF> linhas;
+    linhas.reserve(segmentos.size());
+    for (const QLineF& s : segmentos) {
+        QLineF linha;
+        if (SegmentoEmPixels(s.x1(), s.y1(), s.x2(), s.y2(), linha)) linhas.push_back(linha);
+    }
+    if (linhas.empty()) return;
+    const CorRGB frente = corFrente_;
+    corFrente_ = cor;
+    // Line by line in the one painter: wide segments in invert mode overlap
+    // and invert twice, as when they are drawn by separate calls.
     Pintar(
         [&](QPainter& p) {
-            p.drawLine(QPointF(std::round(ax), std::round(ay)),
-                       QPointF(std::round(bx), std::round(by)));
+            for (const QLineF& linha : linhas) p.drawLine(linha);
         },
         true);
     corFrente_ = frente;

@@ -10,10 +10,12 @@
 
 #include <QFont>
 #include <QImage>
+#include <QLineF>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "palettes/Cores.h"
 
@@ -123,6 +125,9 @@ class PictureBox : public QWidget {
     void PSet(double x, double y) { PSet(x, y, corFrente_); }
     void Line(double x1, double y1, double x2, double y2, CorRGB cor);
     void Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, corFrente_); }
+    // Many segments in one colour, each as Line draws it, in one go: for
+    // drawings made of thousands of segments.
+    void Lines(std::span<const QLineF> segmentos, CorRGB cor);
     // Outline of the box between two opposite corners.
     void Box(double x1, double y1, double x2, double y2, CorRGB cor);
     void Box(double x1, double y1, double x2, double y2) { Box(x1, y1, x2, y2, corFrente_); }
@@ -192,6 +197,7 @@ class PictureBox : public QWidget {
     void Mostrar();
     QImage& Destino();
     bool PixelDe(double x, double y, int& px, int& py) const;
+    bool SegmentoEmPixels(double x1, double y1, double x2, double y2, QLineF& linha) const;
     void Invalidar();
     void Pintar(const std::function<void(QPainter&)>& desenhar, bool comTraço);
     void Emitir(int tipo, QMouseEvent* e);
