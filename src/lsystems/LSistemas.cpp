@@ -124,6 +124,10 @@ Reescrita Reescrever(std::u16string_view axioma, std::u16string_view regra, int 
         }
     }
 
+    if (axioma == u"F") {
+        r.resultado = std::move(expansão);
+        return r;
+    }
     r.resultado.reserve(axioma.size() - k + k * expansão.size());
     for (const char16_t c : axioma) {
         if (c == u'F')

@@ -18,8 +18,9 @@ namespace lsistemas {
 inline constexpr int MáximoEstados = 3000;
 // The walk reads at most this many characters of the string.
 inline constexpr std::size_t MáximoPercurso = 32767;
-// A rewriting pass that would make the string longer than this is not made.
-inline constexpr std::size_t MáximoCadeia = 10'000'000;
+// A rewriting pass that would make the string longer than this is not made:
+// the walk reads far less of it, and the length shown is the one made.
+inline constexpr std::size_t MáximoCadeia = 1'000'000;
 
 // The text without the spaces at both ends.
 std::u16string_view SemBrancos(std::u16string_view texto);

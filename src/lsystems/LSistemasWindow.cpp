@@ -203,8 +203,9 @@ void Form9::Desenhar_Click() {
                                        lsistemas::LerReal(Texto(AngNeg))};
     segmentos_.clear();
     const std::size_t lidos = Percorrer(Cadeia, leituras, segmentos_);
-    tk::PictureBox& área = *Picture1;
-    for (const lsistemas::Segmento& s : segmentos_) área.Line(s.x1, s.y1, s.x2, s.y2, Cores16[9]);
+    linhas_.clear();
+    for (const lsistemas::Segmento& s : segmentos_) linhas_.emplace_back(s.x1, s.y1, s.x2, s.y2);
+    Picture1->Lines(linhas_, Cores16[9]);
 
     Picture1->unsetCursor();
 

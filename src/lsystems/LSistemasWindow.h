@@ -79,4 +79,5 @@ class Form9 : public shell::JanelaTopico, public lsistemas::Tartaruga {
     plot::CamposDesenho campos_;  // the services' fields; this window reads none of them
     plot::ServiçosDesenho Serviços;
     std::vector<lsistemas::Segmento> segmentos_;
+    std::vector<QLineF> linhas_;
 };

@@ -103,8 +103,8 @@ TEST(LSistemasReescrita, UmPassoQuePassariaOLimiteNãoSeFaz) {
     // default limit instead of exhausting memory.
     r = Reescrever(u"F", u"F[+F]F[-F]F", 32767);
     EXPECT_TRUE(r.cortada);
-    EXPECT_EQ(r.passesFeitos, 9);
-    EXPECT_EQ(r.resultado.size(), 4882811u);
+    EXPECT_EQ(r.passesFeitos, 8);
+    EXPECT_EQ(r.resultado.size(), 976561u);
 }
 
 TEST(LSistemasReescrita, MuitosPassosDeCrescimentoLentoSãoFeitosSemCópiasRepetidas) {

@@ -266,18 +266,18 @@ TEST(LSistemas, OExemplo12ÉPercorridoAtéAoFim) {
 
 TEST(LSistemas, UmaCadeiaDemasiadoLongaÉCortadaEDito) {
     Form9& f = Abrir();
-    // Doubling: 2^23 characters fit in the limit, 2^24 do not.
+    // Doubling: 2^19 characters fit in the limit, 2^20 do not.
     Preencher(f, "F", "FF", "100", "-1", "1", "300", "600");
     f.Desenhar->click();
-    EXPECT_EQ(f.Label8->text(), "8388608");
+    EXPECT_EQ(f.Label8->text(), "524288");
     ASSERT_EQ(gui::Mensagens().size(), 1u);
     const tk::Mensagem& m = gui::Mensagens().back();
     EXPECT_EQ(m.título, "Quivanel");
     EXPECT_EQ(m.ícone, tk::Ícone::Informação);
     EXPECT_EQ(m.texto,
-              "A cadeia ficaria com mais de 10000000 caracteres: só foram feitas 23 das 100 "
+              "A cadeia ficaria com mais de 1000000 caracteres: só foram feitas 19 das 100 "
               "substituições pedidas.\n\n"
-              "A cadeia tem 8388608 caracteres: só os primeiros 32767 foram desenhados.");
+              "A cadeia tem 524288 caracteres: só os primeiros 32767 foram desenhados.");
     // The first 32767 steps of one pixel upward: far above the area.
     EXPECT_EQ(f.PosY, 600 - 32767);
     // The window is still usable.
