@@ -116,6 +116,10 @@ TEST(Ifs, FetoDeBarnsley) {
     const int azuis = PixelsDaCor(img, Cores16[9]);
     EXPECT_GT(azuis, 5000);
     EXPECT_EQ(Desenhados(img), azuis);
+    // The live view received the same points on its screen layer, which it
+    // keeps only until it is shown again.
+    ASSERT_TRUE(f.Picture2->TemCamadaEcrã());
+    EXPECT_EQ(f.Picture2->Ecrã(), img);
     // The preset's window stays on both pictures.
     for (tk::PictureBox* p : {f.Picture1.data(), f.Picture2.data()}) {
         EXPECT_EQ(p->ScaleLeft(), -2);
