@@ -282,15 +282,13 @@ void Form12::Demonstrar(const caos::Demonstração& d, QGroupBox* quadro, bool t
         tk::Randomize(ifs::SegundosDesdeMeiaNoite());
     else
         tk::Randomize();
-    int i = 0;
+    // The 50000 points take a few milliseconds: the figure is complete
+    // before the live picture could be painted twice.
     caos::IterarDemonstração(
         d, [] { return tk::Rnd(); },
         [&](float X, float Y, CorRGB cor) {
             p1.PSet(X, Y, cor);
             p2.PSet(X, Y, cor);
-            // The drawing does not yield; the live picture is painted now
-            // and then so that the figure is seen to grow.
-            if (++i % 2500 == 0) p2.repaint();
         });
 
     p1.show();
