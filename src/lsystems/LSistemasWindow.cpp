@@ -82,7 +82,7 @@ void Form9::ConstruirControlos(QWidget& área) {
         const lsistemas::Exemplo& e = lsistemas::Exemplos[i];
         auto* b = new QRadioButton(QString::fromUtf8(e.legenda.data(), e.legenda.size()), exemplos);
         b->setObjectName(QString::fromUtf8(e.botão.data(), e.botão.size()));
-        Fonte(b, "MS Sans Serif", 8.25, true);
+        Fonte(b, "MS Sans Serif", 8.25, false);
         CorTexto(b, AzulTexto);
         const int coluna = static_cast<int>(i % 4), linha = static_cast<int>(i / 4);
         tk::Colocar(b, 480 + coluna * 1260, 330 + linha * 360, 855, 300);
