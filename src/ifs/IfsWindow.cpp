@@ -128,16 +128,14 @@ QImage Form10::Miniatura(std::string_view botão, int lado) {
 
 namespace {
 
-// The buttons' pictures, made once for the whole run.
-const QIcon& ÍconeMiniatura(std::string_view nome) {
-    static std::map<std::string, QIcon, std::less<>> feitos;
-    auto it = feitos.find(nome);
-    if (it == feitos.end())
-        it = feitos
-                 .emplace(std::string(nome),
-                          QIcon(QPixmap::fromImage(Form10::Miniatura(nome, LadoMiniatura(nome)))))
-                 .first;
-    return it->second;
+// The buttons' pictures, computed once for the whole run (kept as images,
+// which need nothing of the application when the program ends).
+QIcon ÍconeMiniatura(std::string_view nome) {
+    static std::map<std::string, QImage, std::less<>> feitas;
+    auto it = feitas.find(nome);
+    if (it == feitas.end())
+        it = feitas.emplace(std::string(nome), Form10::Miniatura(nome, LadoMiniatura(nome))).first;
+    return QIcon(QPixmap::fromImage(it->second));
 }
 
 }  // namespace

@@ -336,3 +336,17 @@ TEST(Ifs, RecomeçarAJanela) {
     EXPECT_EQ(Desenhados(f.Picture1->Image()), 0);
     EmRepouso(f);
 }
+
+// Each button's picture is its figure in blue on white, the button without a
+// drawing included.
+TEST(Ifs, MiniaturasDosBotões) {
+    auto verificar = [](std::string_view nome) {
+        const QImage img = Form10::Miniatura(nome, 31);
+        ASSERT_EQ(img.size(), QSize(31, 31));
+        const int azuis = PixelsDaCor(img, Cores16[9]);
+        EXPECT_GT(azuis, 15) << nome;
+        EXPECT_EQ(azuis + PixelsDaCor(img, Cores16[15]), 31 * 31) << nome;
+    };
+    for (const ifs::ExemploIFS& e : ifs::Catálogo()) verificar(e.Botão);
+    for (const ifs::OutroBotão& o : ifs::OutrosBotões()) verificar(o.Botão);
+}
