@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTimer>
 #include <cmath>
 
@@ -397,4 +399,36 @@ TEST(JogoCaos, TransformaçãoSemPontos) {
     f.Command[24]->click();
     EXPECT_EQ(PixelsDaCor(f.Picture1->Ecrã(), Cores16[15]), 627 * 627);
     EXPECT_EQ(f.NúmeroPontos, 0);
+}
+
+// The clock is read before every draw; a clock that has not moved must not
+// bring the same vertex back: the three stay equally likely.
+TEST(JogoCaos, RelógioParadoNãoRepeteOVértice) {
+    Form11& f = Abrir();
+    tk::FixarRelógio([]() -> std::uint64_t { return 123456789; });
+    f.IniciarCaos->click();
+    int vezes[4] = {};
+    for (int i = 0; i < 3000; ++i) {
+        f.ContinuarCaos->click();
+        ++vezes[f.Vértice];
+    }
+    tk::FixarRelógio(nullptr);
+    for (int v = 1; v <= 3; ++v) {
+        EXPECT_GT(vezes[v], 850) << v;
+        EXPECT_LT(vezes[v], 1150) << v;
+    }
+    EXPECT_EQ(f.Label11->text(), "3000");
+}
+
+// "Copiar" puts the area's kept picture on the clipboard.
+TEST(JogoCaos, CopiarADesenhoLivre) {
+    Form11& f = Abrir();
+    f.DesenharUtilizador->click();
+    Mover(f, 200, 200, Qt::NoButton);
+    Mover(f, 201, 200);
+    f.CopiarGráfico->click();
+    const QImage copiada =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(copiada, f.Picture1->Image());
+    EXPECT_EQ(tk::DePixel(copiada.pixel(201, 200)), Cores16[9]);
 }

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <set>
 
 #include "GuiTest.h"
@@ -139,4 +141,19 @@ TEST(Transformacoes, ApagarECopiarDepoisDeUmDesenho) {
     EXPECT_TRUE(SóBranca(f.Picture1->Image()));
     EXPECT_TRUE(f.Picture1->isVisible());
     EXPECT_FALSE(SóBranca(f.Picture2->Ecrã()));
+}
+
+// "Guardar" saves the kept picture as a .bmp file, as the other drawing
+// windows do.
+TEST(Transformacoes, GuardarAFigura) {
+    Form12& f = Abrir();
+    f.TriânguloSpier->click();
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    tk::ResponderGuardar(pasta.filePath("triangulo"));
+    f.GuardarGráfico->click();
+    const QString ficheiro = pasta.filePath("triangulo.bmp");
+    ASSERT_TRUE(QFile::exists(ficheiro));
+    EXPECT_EQ(QImage(ficheiro, "BMP").convertToFormat(QImage::Format_RGB32), f.Picture1->Image());
+    EXPECT_EQ(f.CommonDialog1->Color, Cores16[9]);
 }
