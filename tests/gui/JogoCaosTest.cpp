@@ -128,7 +128,6 @@ TEST(JogoCaos, PassosSemClique) {
     EXPECT_GT(azuis, 5);
     EXPECT_GT(brancos, 5);
 
-    const int anterior = f.Vértice;
     f.ContinuarCaos->click();
     EXPECT_EQ(f.Label11->text(), "2");
     // "Iniciar" keeps the vertex box and the current point.
@@ -138,7 +137,6 @@ TEST(JogoCaos, PassosSemClique) {
     EXPECT_EQ(f.Label2->text(), QString::number(f.Vértice));
     EXPECT_EQ(f.PontoX, x);
     EXPECT_EQ(f.PontoY, y);
-    (void)anterior;
 }
 
 TEST(JogoCaos, ContinuarSemJogoMostraAMensagem) {
@@ -283,6 +281,8 @@ TEST(JogoCaos, CírculoEUmaPassagem) {
     f.IniciarCaos->click();
     tk::ResponderCor(Cores16[13]);
     f.CorGráfico->click();
+    EXPECT_EQ(f.CommonDialog1->Color, Cores16[13]);
+    EXPECT_EQ(f.Picture1->ForeColor(), Cores16[9]);  // the edges and the free drawing keep it
     f.DesenharCírculo->click();
     ASSERT_EQ(f.NúmeroPontos, 2000);
     EXPECT_EQ(f.Picture1->Point(0, 0.5), Cores16[13]);
