@@ -548,3 +548,24 @@ TEST(Atractores, KamLêAContagemEmCadaÓrbita) {
     EXPECT_EQ(CorEm(f, 0.0066844, 0.1554895), cor);
     EXPECT_EQ(PontosDaCor(f.Picture1->Image(), cor), 4);
 }
+
+TEST(Atractores, DesenharDentroDeUmDesenho) {
+    Form16& f = Abrir();
+    f.Clifford->click();
+    Texto(f.Iterações, "2");
+    // A second press while the first drawing yields runs a whole drawing
+    // inside it; the first then goes on from the orbit point the second
+    // left: four steps of one orbit in all.
+    bool dentro = false;
+    NaPrimeiraPausa([&] {
+        dentro = true;
+        f.Desenhar->click();
+    });
+    f.Desenhar->click();
+    ASSERT_TRUE(dentro);
+    atractores::Ponto p{0, 0};
+    for (int i = 0; i < 4; ++i) p = atractores::Clifford(1.3, 1.7, 0.5, 1.4, p);
+    EXPECT_DOUBLE_EQ(f.XActual, p.x);
+    EXPECT_DOUBLE_EQ(f.YActual, p.y);
+    EXPECT_EQ(f.Picture1->cursor().shape(), Qt::ArrowCursor);
+}
