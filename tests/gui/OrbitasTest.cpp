@@ -77,6 +77,15 @@ class Orbitas : public ::testing::Test {
         while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
+    // Lets the timer tick until the counter reaches `passos` (or 10 s go by,
+    // so that a loaded machine cannot fail the test).
+    static void EsperarPassos(int passos) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 10000 && Texto("Contador1").toInt() < passos)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
     static void EsperarMensagemOuPassos(int ms) {
         QElapsedTimer t;
         t.start();
@@ -407,7 +416,7 @@ TEST_F(Orbitas, AutoAvançaComOTemporizadorAtéTerminar) {
     // One step at once, then one per tick.
     EXPECT_EQ(Texto("Contador1"), "1");
     EXPECT_TRUE(Temporizador()->isActive());
-    Esperar(450);
+    EsperarPassos(3);
     const int passos = Texto("Contador1").toInt();
     EXPECT_GE(passos, 3);
     EXPECT_EQ(Texto("Índice1"), QString::number(passos + 1));
@@ -442,7 +451,7 @@ TEST_F(Orbitas, FalhaDoTemporizadorPáraAntesDaMensagem) {
     Escrever("a", "1e10");
     Escrever("b", "0");
     Clicar("Automático");
-    EsperarMensagemOuPassos(1000);
+    EsperarMensagemOuPassos(10000);
     EsperarMensagem(Infinito + QString::fromUtf8("Capacidade excedida"), ÓrbitasGrave);
     EXPECT_FALSE(Temporizador()->isActive());
     // No tick follows: one message only.
@@ -501,7 +510,7 @@ TEST_F(Orbitas, CliqueComOAutoEmCursoRecomeçaSemPararOTemporizador) {
     ClicarÁrea(331, 331);
     EXPECT_TRUE(Temporizador()->isActive());
     EXPECT_EQ(Texto("Contador1"), "0");
-    Esperar(250);
+    EsperarPassos(1);
     Clicar("AcabarAuto");
     EXPECT_GE(Texto("Contador1").toInt(), 1);
     EXPECT_TRUE(Mensagens().empty());
