@@ -23,26 +23,6 @@ constexpr const char* TítuloJanela = "Atractores";
 // Kam yields after every orbit, and within a long orbit after this many points.
 constexpr double PontosSemPausaKam = 1 << 18;
 
-QRadioButton* NovaOpção(QWidget* pai, const char* nome, const char* legenda, int left, int top) {
-    auto* o = new QRadioButton(QString::fromUtf8(legenda), pai);
-    o->setObjectName(QString::fromUtf8(nome));
-    Fonte(o, "MS Sans Serif", 8.25, false);
-    CorTexto(o, AzulTexto);
-    o->adjustSize();
-    o->move(tk::Px(left), tk::Px(top));
-    return o;
-}
-
-QCheckBox* NovaCaixa(QWidget* pai, const char* nome, const char* legenda, int left, int top) {
-    auto* c = new QCheckBox(QString::fromUtf8(legenda), pai);
-    c->setObjectName(QString::fromUtf8(nome));
-    Fonte(c, "MS Sans Serif", 8.25, false);
-    CorTexto(c, AzulTexto);
-    c->adjustSize();
-    c->move(tk::Px(left), tk::Px(top));
-    return c;
-}
-
 // A coefficient: its bold label, then its box right after it.
 QLineEdit* Coeficiente(QWidget* pai, const char* rótulo, const char* nome, const char* texto,
                        int left, int top, int largura = 735) {

@@ -29,17 +29,6 @@ constexpr Predefinição Predefinições[] = {
     {VarianteMandel::ConjQuarta, -1.3, 1, -1.3, 1.3, 50},
 };
 
-// An option button with its blue caption, at (left, top) in twips.
-QRadioButton* NovaOpção(QWidget* pai, const char* nome, const char* legenda, int left, int top) {
-    auto* o = new QRadioButton(QString::fromUtf8(legenda), pai);
-    o->setObjectName(QString::fromUtf8(nome));
-    Fonte(o, "MS Sans Serif", 8.25, false);
-    CorTexto(o, AzulTexto);
-    o->adjustSize();
-    o->move(tk::Px(left), tk::Px(top));
-    return o;
-}
-
 // Where the limits, the count and the size label lie, with their design values.
 const MolduraLimites Limites{
     .moldura = {"Frame8", "Área de desenho", 9960, 2272, 5115, 1275},

@@ -32,6 +32,28 @@ QGroupBox* NovaMoldura(QWidget* pai, const char* nome, const char* legenda, int 
     return g;
 }
 
+namespace {
+// A button-like control with its blue caption, sized to it.
+template <class Botão>
+Botão* ComLegenda(QWidget* pai, const char* nome, const char* legenda, int left, int top) {
+    auto* b = new Botão(QString::fromUtf8(legenda), pai);
+    b->setObjectName(QString::fromUtf8(nome));
+    Fonte(b, "MS Sans Serif", 8.25, false);
+    CorTexto(b, AzulTexto);
+    b->adjustSize();
+    b->move(tk::Px(left), tk::Px(top));
+    return b;
+}
+}  // namespace
+
+QRadioButton* NovaOpção(QWidget* pai, const char* nome, const char* legenda, int left, int top) {
+    return ComLegenda<QRadioButton>(pai, nome, legenda, left, top);
+}
+
+QCheckBox* NovaCaixa(QWidget* pai, const char* nome, const char* legenda, int left, int top) {
+    return ComLegenda<QCheckBox>(pai, nome, legenda, left, top);
+}
+
 QLabel* NovoRótulo(QWidget* pai, const char* nome, const char* legenda, int left, int top,
                    int width, int height) {
     auto* l = new QLabel(QString::fromUtf8(legenda), pai);

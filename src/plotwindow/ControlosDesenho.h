@@ -4,9 +4,11 @@
 // picture buttons, the colour swatches and the size bars; and the pieces
 // (Peça, MolduraDeUm) in which a window gives the design of a frame as data.
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -27,6 +29,9 @@ QGroupBox* NovaMoldura(QWidget* pai, const char* nome, const char* legenda, int 
 // A blue label; without a size it takes the size of its text.
 QLabel* NovoRótulo(QWidget* pai, const char* nome, const char* legenda, int left, int top,
                    int width = 0, int height = 0);
+// An option button and a check box with their blue captions, sized to them.
+QRadioButton* NovaOpção(QWidget* pai, const char* nome, const char* legenda, int left, int top);
+QCheckBox* NovaCaixa(QWidget* pai, const char* nome, const char* legenda, int left, int top);
 // The window's title: red, bold Comic Sans MS 18, centred.
 QLabel* NovoTítulo(QWidget* pai, const char* nome, const char* legenda, int left, int top,
                    int width, int height);
