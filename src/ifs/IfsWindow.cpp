@@ -291,8 +291,8 @@ void Form10::Command7_Click() {
 }
 
 void Form10::ApagarGráfico_Click() {
+    // Both pictures emptied, and nothing else of the window touched.
     Serviços.Apagar();
-    GráficoDesenhado = tk::False;
 }
 
 void Form10::CorGráfico_Click() {

@@ -249,11 +249,17 @@ TEST(Ifs, CoresEApagar) {
     }
     Clicar("Coral");
     EXPECT_GT(Desenhados(f.Picture1->Image(), amarelo), 0);
+    // Erase empties both pictures and touches nothing else of the window.
     f.GráficoDesenhado = tk::True;
+    f.Command1->click();
     f.ApagarGráfico->click();
-    EXPECT_EQ(f.GráficoDesenhado, tk::False);
-    EXPECT_EQ(Desenhados(f.Picture1->Image(), amarelo), 0);
-    EXPECT_EQ(f.Picture2->BackColor(), amarelo);
+    EXPECT_EQ(f.GráficoDesenhado, tk::True);
+    EXPECT_TRUE(f.Frame3->isVisible());
+    EXPECT_EQ(f.CommonDialog1->Color, RGB(255, 0, 0));
+    for (tk::PictureBox* p : {f.Picture1.data(), f.Picture2.data()}) {
+        EXPECT_EQ(Desenhados(p->Image(), amarelo), 0);
+        EXPECT_EQ(p->BackColor(), amarelo);
+    }
 }
 
 // Copy and save take the kept picture; the save, on the drawing colour's
