@@ -107,7 +107,8 @@ void Form15::ConstruirControlos(QWidget& área) {
     Picture1 = new tk::PictureBox(&área, "Picture1");
     tk::Colocar(Picture1, 60, 1020, 9500, 9500);
     Picture1->AutoRedraw(true);
-    QObject::connect(Picture1, &tk::PictureBox::MouseDown, [](int, int, double, double) {});
+    QObject::connect(Picture1, &tk::PictureBox::MouseDown,
+                     [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); });
 
     Apagar = NovoBotão(&área, "Apagar", "Apagar", Ícone::Apagar, 8880, 300, 675, 675,
                        "Apagar a janela de desenho.");

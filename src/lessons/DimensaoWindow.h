@@ -34,8 +34,25 @@ class Form15 : public shell::JanelaTopico {
     // Step handlers: integer dimension 11, 12, 13; Sierpinski 1 to 4; Cantor
     // 6 to 9; fractal box 14, 15, 16, 5.
     void Command_Click(int número);
+    void Command11_Click() { Command_Click(11); }
+    void Command12_Click() { Command_Click(12); }
+    void Command13_Click() { Command_Click(13); }
+    void Command1_Click() { Command_Click(1); }
+    void Command2_Click() { Command_Click(2); }
+    void Command3_Click() { Command_Click(3); }
+    void Command4_Click() { Command_Click(4); }
+    void Command6_Click() { Command_Click(6); }
+    void Command7_Click() { Command_Click(7); }
+    void Command8_Click() { Command_Click(8); }
+    void Command9_Click() { Command_Click(9); }
+    void Command14_Click() { Command_Click(14); }
+    void Command15_Click() { Command_Click(15); }
+    void Command16_Click() { Command_Click(16); }
+    void Command5_Click() { Command_Click(5); }
     void PáginaSeguinte1_Click();
     void PáginaSeguinte2_Click();
+    // A press on the drawing area does nothing.
+    void Picture1_MouseDown(int, int, double, double) {}
 
   protected:
     void ConstruirControlos(QWidget& área) override;

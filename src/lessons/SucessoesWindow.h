@@ -39,6 +39,14 @@ class Form14 : public shell::JanelaTopico {
     void Apagar_Click();
     // The example of option k (1 to 8).
     void Option_Click(int k);
+    void Option1_Click() { Option_Click(1); }
+    void Option2_Click() { Option_Click(2); }
+    void Option3_Click() { Option_Click(3); }
+    void Option4_Click() { Option_Click(4); }
+    void Option5_Click() { Option_Click(5); }
+    void Option6_Click() { Option_Click(6); }
+    void Option7_Click() { Option_Click(7); }
+    void Option8_Click() { Option_Click(8); }
     void VerSolução_Click();
     void SetaD3_Click();
     void SetaE3_Click();

@@ -158,6 +158,20 @@ TEST(Sucessoes, CadaExemploMostraASuaMolduraEOsSeusEstagios) {
     EXPECT_EQ(Estágio(f, "Image4(0)")->size(), QSize(220, 214));
 }
 
+TEST(Sucessoes, OpcoesNosSeusLugaresComOsSeusTamanhos) {
+    Form14& f = Abrir();
+    // Each option is 255 twips high and 435 to 555 wide, at its place in the frame.
+    const QPoint lugares[9] = {{},         {240, 420}, {840, 420},  {1560, 420}, {2280, 420},
+                               {2280, 900}, {840, 900}, {1560, 900}, {240, 900}};
+    for (int k = 1; k <= 8; ++k) {
+        const QRect g = f.Option[k]->geometry();
+        EXPECT_EQ(g.topLeft(), lugares[k] / 15) << k;
+        EXPECT_EQ(g.height(), 255 / 15) << k;
+        EXPECT_GE(g.width(), 435 / 15) << k;
+        EXPECT_LE(g.width(), 555 / 15) << k;
+    }
+}
+
 TEST(Sucessoes, SegmentosDivididosEPontosDeDivisao) {
     Form14& f = Abrir();
     const CorRGB azul = Cores16[9];
