@@ -34,7 +34,8 @@ class Form12 : public shell::JanelaTopico {
     void Folha1_Click() { Demonstrar(caos::DemoFolha, FrameFolha, false); }
     void ApagarGráfico_Click() { Serviços.Apagar(); }
     void CopiarGráfico_Click() { Serviços.Copiar(); }
-    void GuardarGráfico_Click() { Serviços.Guardar(); }
+    // "Guardar" is shown but has no action in this window.
+    void GuardarGráfico_Click() {}
 
   protected:
     void ConstruirControlos(QWidget& área) override;

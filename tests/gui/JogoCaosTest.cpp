@@ -420,15 +420,24 @@ TEST(JogoCaos, RelógioParadoNãoRepeteOVértice) {
     EXPECT_EQ(f.Label11->text(), "3000");
 }
 
-// "Copiar" puts the area's kept picture on the clipboard.
-TEST(JogoCaos, CopiarADesenhoLivre) {
+// "Copiar" and "Guardar" have no action in this window: after a free
+// drawing, the clipboard keeps what it held, no save dialog opens, nothing is
+// shown and the picture stays as it was.
+TEST(JogoCaos, CopiarEGuardarNãoFazemNada) {
     Form11& f = Abrir();
     f.DesenharUtilizador->click();
     Mover(f, 200, 200, Qt::NoButton);
     Mover(f, 201, 200);
+    const QImage antes = f.Picture1->Image();
+    QGuiApplication::clipboard()->setText("antes");
+    tk::EsquecerDiálogos();
+    tk::ResponderGuardar("figura");
     f.CopiarGráfico->click();
-    const QImage copiada =
-        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(copiada, f.Picture1->Image());
-    EXPECT_EQ(tk::DePixel(copiada.pixel(201, 200)), Cores16[9]);
+    f.GuardarGráfico->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "antes");
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    EXPECT_TRUE(tk::DiálogosMostrados().empty());
+    EXPECT_TRUE(gui::Mensagens().empty());
+    EXPECT_EQ(f.Picture1->Image(), antes);
+    EXPECT_EQ(f.NúmeroPontos, 1);
 }

@@ -12,6 +12,7 @@
 
 #include "GuiTest.h"
 #include "chaosgame/TransformacoesWindow.h"
+#include "toolkit/CommonDialog.h"
 
 namespace {
 
@@ -143,17 +144,20 @@ TEST(Transformacoes, ApagarECopiarDepoisDeUmDesenho) {
     EXPECT_FALSE(SóBranca(f.Picture2->Ecrã()));
 }
 
-// "Guardar" saves the kept picture as a .bmp file, as the other drawing
-// windows do.
-TEST(Transformacoes, GuardarAFigura) {
+// "Guardar" has no action in this window: no save dialog opens, no file is
+// written and nothing is shown.
+TEST(Transformacoes, GuardarNãoFazNada) {
     Form12& f = Abrir();
     f.TriânguloSpier->click();
+    const QImage antes = f.Picture1->Image();
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
+    tk::EsquecerDiálogos();
     tk::ResponderGuardar(pasta.filePath("triangulo"));
     f.GuardarGráfico->click();
-    const QString ficheiro = pasta.filePath("triangulo.bmp");
-    ASSERT_TRUE(QFile::exists(ficheiro));
-    EXPECT_EQ(QImage(ficheiro, "BMP").convertToFormat(QImage::Format_RGB32), f.Picture1->Image());
-    EXPECT_EQ(f.CommonDialog1->Color, Cores16[9]);
+    EXPECT_TRUE(tk::DiálogosMostrados().empty());
+    EXPECT_FALSE(QFile::exists(pasta.filePath("triangulo.bmp")));
+    EXPECT_TRUE(gui::Mensagens().empty());
+    EXPECT_EQ(f.Picture1->Image(), antes);
+    EXPECT_TRUE(f.FrameTriângulo->isVisible());
 }
