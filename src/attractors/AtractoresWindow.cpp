@@ -109,7 +109,8 @@ Form16::Form16() : shell::JanelaTopico(NomeJanela), Serviços(*this, *this, Conf
 // ---------------------------------------------------------------- design
 
 void Form16::ConstruirControlos(QWidget& área) {
-    NovoTítulo(&área, "Label1", "ATRACTORES", 1560, 420, 6585, 555);
+    QLabel* título = NovoTítulo(&área, "Label1", "ATRACTORES", 1560, 420, 6585, 555);
+    Fonte(título, "Comic Sans MS", 20.25, true);
 
     Picture1 = new tk::PictureBox(&área, "Picture1");
     tk::Colocar(Picture1, 120, 1140, 9465, 9465);

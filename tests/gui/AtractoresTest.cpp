@@ -89,7 +89,10 @@ TEST(Atractores, JanelaNova) {
     EXPECT_EQ(f.Picture1->geometry(), QRect(8, 76, 631, 631));
     EXPECT_FALSE(f.Picture1->AutoRedraw());
     EXPECT_TRUE(f.Image1->isHidden());
-    EXPECT_EQ(f.Janela()->findChild<QLabel*>("Label1")->text(), "ATRACTORES");
+    const QLabel* título = f.Janela()->findChild<QLabel*>("Label1");
+    EXPECT_EQ(título->text(), "ATRACTORES");
+    EXPECT_EQ(título->font().pointSizeF(), 20.25);
+    EXPECT_TRUE(título->font().bold());
 
     // "Desenhar" with no attractor chosen does nothing.
     const QImage antes = f.Picture1->Ecrã();
