@@ -206,6 +206,8 @@ void Form11::ConstruirControlos(QWidget& área) {
     ConstruirLição(área);
 
     auto* f19 = NovaMoldura(&área, "Frame19", "Opções", 9720, 9420, 5415, 1155);
+    // Unlike the frames above it, the options frame has its caption in the plain face.
+    Fonte(f19, "MS Sans Serif", 8.25, false);
     ApagarGráfico = NovoBotão(f19, "ApagarGráfico", "Apagar", Ícone::Apagar, 300, 330, 675, 675,
                               "Apagar a janela de desenho.");
     CorGráfico = NovoBotão(f19, "CorGráfico", "Cor imagem", Ícone::Cor, 1260, 330, 675, 675,

@@ -221,6 +221,8 @@ void Form12::ConstruirControlos(QWidget& área) {
                                     {"50%", "15%", "10%", "21%", "4%"}});
 
     auto* f19 = NovaMoldura(&área, "Frame19", "Opções", 9660, 9360, 5475, 1155);
+    // Unlike the frames above it, the options frame has its caption in the plain face.
+    Fonte(f19, "MS Sans Serif", 8.25, false);
     ApagarGráfico = NovoBotão(f19, "ApagarGráfico", "Apagar", Ícone::Apagar, 300, 330, 675, 675,
                               "Apagar a janela de desenho.");
     CopiarGráfico = NovoBotão(f19, "CopiarGráfico", "Copiar", Ícone::Copiar, 3540, 330, 675, 675,

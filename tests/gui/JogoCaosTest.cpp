@@ -89,8 +89,12 @@ TEST(JogoCaos, DesenhoEArranque) {
         ASSERT_NE(b, nullptr) << n;
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(dica)) << n;
     }
-    for (const char* moldura : {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame19"})
-        EXPECT_NE(gui::Controlo<QGroupBox>("Form11", moldura), nullptr) << moldura;
+    // The five upper frames have bold captions, the options frame a plain one.
+    for (const char* moldura : {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame19"}) {
+        auto* g = gui::Controlo<QGroupBox>("Form11", moldura);
+        ASSERT_NE(g, nullptr) << moldura;
+        EXPECT_EQ(g->font().bold(), QByteArray(moldura) != "Frame19") << moldura;
+    }
 }
 
 // "Iniciar" and then "Continuar" without a click: the first guide line runs
