@@ -1,6 +1,7 @@
 #include "lsystems/LSistemasWindow.h"
 
 #include <QGroupBox>
+#include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
@@ -144,6 +145,9 @@ void Form9::ConstruirControlos(QWidget& área) {
     QObject::connect(Apagar, &QAbstractButton::clicked, [this] { Apagar_Click(); });
     QObject::connect(CopiarGráfico, &QAbstractButton::clicked, [this] { CopiarGráfico_Click(); });
     QObject::connect(GuardarGráfico, &QAbstractButton::clicked, [this] { GuardarGráfico_Click(); });
+
+    // A fixed single border: the window keeps the size of its design.
+    área.window()->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void Form9::Form_Load() {

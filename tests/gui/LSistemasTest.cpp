@@ -65,6 +65,8 @@ QString Texto(const QLineEdit* campo) {
 TEST(LSistemas, DesenhoInicialDaJanela) {
     Form9& f = Abrir();
     EXPECT_EQ(f.Janela()->windowTitle(), "QUIVANEL");
+    // A fixed border: the window cannot be resized.
+    EXPECT_EQ(f.Janela()->minimumSize(), f.Janela()->maximumSize());
     // 9500 twips make 633 pixels; the border takes 2 on each side.
     EXPECT_EQ(f.Picture1->geometry(), QRect(8, 68, 633, 633));
     EXPECT_EQ(f.LarguraEscala, 629);
