@@ -161,7 +161,7 @@ TEST(Sucessoes, CadaExemploMostraASuaMolduraEOsSeusEstagios) {
 TEST(Sucessoes, OpcoesNosSeusLugaresComOsSeusTamanhos) {
     Form14& f = Abrir();
     // Each option is 255 twips high and 435 to 555 wide, at its place in the frame.
-    const QPoint lugares[9] = {{},         {240, 420}, {840, 420},  {1560, 420}, {2280, 420},
+    const QPoint lugares[9] = {{},          {240, 420}, {840, 420},  {1560, 420}, {2280, 420},
                                {2280, 900}, {840, 900}, {1560, 900}, {240, 900}};
     for (int k = 1; k <= 8; ++k) {
         const QRect g = f.Option[k]->geometry();
