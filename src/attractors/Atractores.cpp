@@ -10,13 +10,23 @@ bool Finito(const Ponto& p) {
 
 // ---------------------------------------------------------------- flows
 
-void Lorenz(double a, double b, double c, double& x, double& y, double& z) {
+namespace {
+// One statement of a drawing that stops at its first failure: a result that
+// is not finite is not stored, and the step ends there.
+bool Guardar(double& variável, double valor) {
+    if (!std::isfinite(valor)) return false;
+    variável = valor;
+    return true;
+}
+}  // namespace
+
+bool Lorenz(double a, double b, double c, double& x, double& y, double& z) {
     const double dx = a * (y - x);
     const double dy = x * (b - z) - y;
     const double dz = x * y - c * z;
-    x += PassoLorenz * dx;
-    y += PassoLorenz * dy;
-    z += PassoLorenz * dz;
+    if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(dz)) return false;
+    return Guardar(x, x + PassoLorenz * dx) && Guardar(y, y + PassoLorenz * dy) &&
+           Guardar(z, z + PassoLorenz * dz);
 }
 
 Ponto VistaLorenz(double x, double y, double z, bool tresDimensões) {
@@ -61,11 +71,12 @@ bool ProjectarPonto3D(const Ângulos& ângulos, double X, double Y, double Z, do
     return true;
 }
 
-void Duffing(double a, double b, double c, double& x, double& y, double& t) {
+bool Duffing(double a, double b, double c, double& x, double& y, double& t) {
     const double dt = PassoDuffing;
-    x = x + y * dt;
-    y = y + dt * (x - x * x * x - a * y + b * std::cos(c * t));
+    if (!Guardar(x, x + y * dt)) return false;
+    if (!Guardar(y, y + dt * (x - x * x * x - a * y + b * std::cos(c * t)))) return false;
     t = t + dt;
+    return true;
 }
 
 // ---------------------------------------------------------------- maps

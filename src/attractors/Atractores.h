@@ -19,9 +19,10 @@ bool Finito(const Ponto& p);
 // ---------------------------------------------------------------- flows
 
 // Lorenz by the explicit Euler method, dt = 0.001: every derivative from the
-// values before the step.
+// values before the step. False when a value leaves the doubles: the step
+// stops at that statement and the state keeps its last finite values.
 constexpr double PassoLorenz = 0.001;
-void Lorenz(double a, double b, double c, double& x, double& y, double& z);
+bool Lorenz(double a, double b, double c, double& x, double& y, double& z);
 // Where a Lorenz state is shown, before the drop of 7 units: (x/2, z/2), or
 // with the 3-D view the oblique projection in which the x axis recedes at
 // 45 degrees at half scale.
@@ -42,9 +43,10 @@ struct Ângulos {
 bool ProjectarPonto3D(const Ângulos& ângulos, double X, double Y, double Z, double& ecrãX,
                       double& ecrãY);
 
-// The forced Duffing oscillator, semi-implicit Euler, dt = 0.05.
+// The forced Duffing oscillator, semi-implicit Euler, dt = 0.05; false, as
+// Lorenz, when a value leaves the doubles.
 constexpr double PassoDuffing = 0.05;
-void Duffing(double a, double b, double c, double& x, double& y, double& t);
+bool Duffing(double a, double b, double c, double& x, double& y, double& t);
 
 // ---------------------------------------------------------------- maps
 

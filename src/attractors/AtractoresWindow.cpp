@@ -651,9 +651,7 @@ void Form16::DesenharLorenz() {
     const auto a = Número(LorenzA), b = Número(LorenzB), c = Número(LorenzC);
     if (!a || !b || !c) return Erro(TítuloLorenz, NãoÉNúmero);
     for (double i = 1; i <= n; ++i) {
-        at::Lorenz(*a, *b, *c, XActual, YActual, ZActual);
-        if (!std::isfinite(XActual) || !std::isfinite(YActual) || !std::isfinite(ZActual))
-            return Erro(TítuloLorenz, Overflow);
+        if (!at::Lorenz(*a, *b, *c, XActual, YActual, ZActual)) return Erro(TítuloLorenz, Overflow);
         at::Ponto v = at::VistaLorenz(XActual, YActual, ZActual, false);
         Pausa(HScroll2);
         if (Lorenz3D->isChecked()) v = at::VistaLorenz(XActual, YActual, ZActual, true);
@@ -720,8 +718,7 @@ void Form16::DesenharDuffing() {
     const double a = Val(DuffingA), b = Val(DuffingB), c = Val(DuffingC);
     if (PontoDuffing->isChecked()) Image1->show();
     for (double i = 1; i <= n; ++i) {
-        at::Duffing(a, b, c, XActual, YActual, t);
-        if (!std::isfinite(XActual) || !std::isfinite(YActual)) return Erro(TítuloJanela, Overflow);
+        if (!at::Duffing(a, b, c, XActual, YActual, t)) return Erro(TítuloJanela, Overflow);
         Pausa(HScroll3);
         if (PontoDuffing->isChecked()) Marcador(XActual, YActual);
         if (DuffingPontoGrande->isChecked()) {

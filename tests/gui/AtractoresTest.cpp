@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 #include "GuiTest.h"
@@ -257,6 +258,39 @@ TEST(Atractores, FalhasDoLorenzEDoHenon) {
     EXPECT_EQ(gui::Mensagens().back().título, "Atractor de Henon");
     EXPECT_EQ(f.Picture1->DrawWidth(), 1);
     EXPECT_EQ(f.Picture1->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(Atractores, FluxoQueTransbordaDeixaOPontoFinito) {
+    // A Lorenz or Duffing orbit that leaves the doubles stops at the failing
+    // step and leaves its last finite point, from which Clifford goes on.
+    Form16& f = Abrir();
+    const struct {
+        QRadioButton* opção;
+        QLineEdit* coeficiente;
+        const char* título;
+    } casos[] = {
+        {f.Lorenz, f.LorenzA, "Atractor de Lorenz"},
+        {f.Duffing, f.DuffingA, "Atractores"},
+    };
+    for (const auto& c : casos) {
+        const std::string nome = c.opção->objectName().toStdString();
+        c.opção->click();
+        Texto(c.coeficiente, "1E300");
+        Texto(f.Iterações, "1000");
+        const size_t antes = gui::Mensagens().size();
+        f.Desenhar->click();
+        ASSERT_EQ(gui::Mensagens().size(), antes + 1) << nome;
+        EXPECT_EQ(gui::Mensagens().back().texto, "Erro:\n\nCapacidade excedida") << nome;
+        EXPECT_EQ(gui::Mensagens().back().título, c.título) << nome;
+        EXPECT_TRUE(std::isfinite(f.XActual) && std::isfinite(f.YActual)) << nome;
+        EXPECT_TRUE(std::isfinite(f.ZActual)) << nome;
+
+        f.Clifford->click();
+        Texto(f.Iterações, "3");
+        f.Desenhar->click();
+        EXPECT_EQ(gui::Mensagens().size(), antes + 1) << nome;
+        EXPECT_TRUE(std::isfinite(f.XActual) && std::isfinite(f.YActual)) << nome;
+    }
 }
 
 TEST(Atractores, HenonPrimeirosPontos) {
