@@ -68,6 +68,7 @@ void Form9::ConstruirControlos(QWidget& área) {
     Fonte(título, "Comic Sans MS", 24, true);
 
     Resultado = NovoCampo(&área, "Resultado", "", 120, 660, 4095, 315);
+    Resultado->setMaxLength(static_cast<int>(lsistemas::MáximoCadeia));
     Resultado->hide();
 
     Picture1 = new tk::PictureBox(&área, "Picture1");
@@ -197,6 +198,7 @@ void Form9::Desenhar_Click() {
     // A count of passes that cannot be read rewrites nothing: the axiom is walked.
     const int passes = lsistemas::LerPasses(Texto(Repete)).value_or(0);
     const lsistemas::Reescrita r = lsistemas::Reescrever(axioma, regra, passes);
+    Resultado->setText(QString::fromStdU16String(r.resultado));
     Cadeia.assign(lsistemas::SemBrancos(r.resultado));
     Label8->setText(Número(r.resultado.size()));
 

@@ -28,7 +28,7 @@ class Form9 : public shell::JanelaTopico, public lsistemas::Tartaruga {
     // Controls of the design (null while the window is unloaded).
     QPointer<tk::PictureBox> Picture1;
     QPointer<QLineEdit> Axioma, Substituição, Repete, xbox, ybox, AngPos, AngNeg, Início, Redução;
-    // Hidden; the string is kept in Cadeia.
+    // Hidden: holds the string as it is rewritten.
     QPointer<QLineEdit> Resultado;
     // The length of the rewritten string.
     QPointer<QLabel> Label8;

@@ -101,6 +101,11 @@ TEST(LSistemas, CadaExemploEscreveAsNoveCaixasEEsvaziaOComprimento) {
     f.Desenhar->click();
     const QImage desenho = f.Picture1->Image();
     ASSERT_EQ(f.Label8->text(), "1561");
+    // The hidden field holds the rewritten string, whole.
+    const QString resultado = f.Resultado->text();
+    EXPECT_EQ(resultado.size(), 1561);
+    EXPECT_TRUE(resultado.startsWith("F[+F]F[-F]F[+F[+F]F[-F]F]"));
+    EXPECT_EQ(resultado.toStdU16String(), f.Cadeia);
 
     for (const lsistemas::Exemplo& e : lsistemas::Exemplos) {
         const QString nome = QString::fromUtf8(e.botão.data(), e.botão.size());
@@ -121,8 +126,10 @@ TEST(LSistemas, CadaExemploEscreveAsNoveCaixasEEsvaziaOComprimento) {
                 << e.legenda << " " << caixa->objectName().toStdString();
         EXPECT_TRUE(f.Label8->text().isEmpty());
     }
-    // Nothing is erased or drawn by choosing.
+    // Nothing is erased or drawn by choosing, and the rewritten string stays.
     EXPECT_EQ(f.Picture1->Image(), desenho);
+    EXPECT_EQ(f.Resultado->text(), resultado);
+    EXPECT_FALSE(f.Resultado->isVisible());
 
     // The button captioned "11" is Option5, and "5" is Option11.
     f.Option5_Click();
@@ -272,6 +279,7 @@ TEST(LSistemas, UmaCadeiaDemasiadoLongaÉCortadaEDito) {
     Preencher(f, "F", "FF", "100", "-1", "1", "300", "600");
     f.Desenhar->click();
     EXPECT_EQ(f.Label8->text(), "524288");
+    EXPECT_EQ(f.Resultado->text().size(), 524288);
     ASSERT_EQ(gui::Mensagens().size(), 1u);
     const tk::Mensagem& m = gui::Mensagens().back();
     EXPECT_EQ(m.título, "Quivanel");
