@@ -1,5 +1,6 @@
 #include "attractors/AtractoresWindow.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <chrono>
 #include <cmath>
@@ -33,14 +34,35 @@ QLineEdit* Coeficiente(QWidget* pai, const char* rótulo, const char* nome, cons
     return NovoCampo(pai, nome, texto, depois, top, largura, 315);
 }
 
+// A horizontal bar whose values grow towards its left end. Laid out right to
+// left, its thumb, arrows and trough do so. The left and right keys move the
+// thumb the way they point (Qt's own reading of them under that layout is not
+// the same in every version); the up keys and the wheel turned away lower the
+// value: up is faster.
+class BarraParaAEsquerda : public QScrollBar {
+  public:
+    explicit BarraParaAEsquerda(QWidget* pai) : QScrollBar(Qt::Horizontal, pai) {
+        setLayoutDirection(Qt::RightToLeft);
+        setInvertedControls(true);
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Left)
+            triggerAction(SliderSingleStepAdd);
+        else if (e->key() == Qt::Key_Right)
+            triggerAction(SliderSingleStepSub);
+        else
+            QScrollBar::keyPressEvent(e);
+    }
+};
+
 // A speed bar: 6 at the left end, 0 at the right, steps 1 and 2, value 0.
 QScrollBar* NovaVelocidade(QWidget* pai, const char* nome, int left, int top) {
     NovoRótulo(pai, "", "Velocidade:", left, top + 30);
-    auto* b = new QScrollBar(Qt::Horizontal, pai);
+    auto* b = new BarraParaAEsquerda(pai);
     b->setObjectName(QString::fromUtf8(nome));
     b->setRange(0, 6);
-    b->setInvertedAppearance(true);
-    b->setInvertedControls(true);
     b->setSingleStep(1);
     b->setPageStep(2);
     b->setValue(0);

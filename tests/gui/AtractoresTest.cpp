@@ -10,6 +10,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <cmath>
 #include <functional>
@@ -68,6 +72,61 @@ QGroupBox* Visível(Form16& f) {
             visível = m;
         }
     return visível;
+}
+
+// A part of a horizontal bar as the style places it on the screen.
+QRect Parte(QScrollBar* barra, QStyle::SubControl parte) {
+    QStyleOptionSlider opção;
+    opção.initFrom(barra);
+    opção.subControls = QStyle::SC_All;
+    opção.orientation = barra->orientation();
+    opção.minimum = barra->minimum();
+    opção.maximum = barra->maximum();
+    opção.sliderPosition = barra->sliderPosition();
+    opção.sliderValue = barra->value();
+    opção.singleStep = barra->singleStep();
+    opção.pageStep = barra->pageStep();
+    opção.upsideDown = barra->invertedAppearance();
+    opção.state |= QStyle::State_Horizontal;
+    return barra->style()->subControlRect(QStyle::CC_ScrollBar, &opção, parte, barra);
+}
+
+enum class Sítio { SetaEsquerda, SetaDireita, CalhaÀEsquerda, CalhaÀDireita };
+
+// Where a user clicks: the arrow drawn at either end, or the trough between
+// the thumb and that end.
+QPoint Lugar(QScrollBar* barra, Sítio sítio) {
+    const QRect a = Parte(barra, QStyle::SC_ScrollBarSubLine),
+                b = Parte(barra, QStyle::SC_ScrollBarAddLine);
+    const QRect esquerda = a.x() < b.x() ? a : b, direita = a.x() < b.x() ? b : a;
+    const QRect polegar = Parte(barra, QStyle::SC_ScrollBarSlider);
+    const int meio = barra->height() / 2;
+    switch (sítio) {
+        case Sítio::SetaEsquerda:
+            return esquerda.center();
+        case Sítio::SetaDireita:
+            return direita.center();
+        case Sítio::CalhaÀEsquerda:
+            return {(esquerda.right() + polegar.left()) / 2, meio};
+        case Sítio::CalhaÀDireita:
+            return {(polegar.right() + direita.left()) / 2, meio};
+    }
+    return {};
+}
+
+void Clicar(QScrollBar* barra, Sítio sítio) {
+    const QPointF p = Lugar(barra, sítio);
+    QMouseEvent premir(QEvent::MouseButtonPress, p, barra->mapToGlobal(p), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(barra, &premir);
+    QMouseEvent largar(QEvent::MouseButtonRelease, p, barra->mapToGlobal(p), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(barra, &largar);
+}
+
+void Tecla(QScrollBar* barra, Qt::Key tecla) {
+    QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier);
+    QApplication::sendEvent(barra, &e);
 }
 
 }  // namespace
@@ -605,4 +664,52 @@ TEST(Atractores, DesenharDentroDeUmDesenho) {
     EXPECT_DOUBLE_EQ(f.XActual, p.x);
     EXPECT_DOUBLE_EQ(f.YActual, p.y);
     EXPECT_EQ(f.Picture1->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(Atractores, BarrasDeVelocidade) {
+    // 6 at the left end, 0 at the right: the left arrow and the trough left
+    // of the thumb slow the drawing down, the right ones speed it up, within
+    // 0 .. 6; the keys move the thumb the way they point.
+    Form16& f = Abrir();
+    const struct {
+        QRadioButton* opção;
+        QScrollBar* barra;
+    } barras[] = {{f.Rossler, f.HScroll1},
+                  {f.Lorenz, f.HScroll2},
+                  {f.Duffing, f.HScroll3},
+                  {f.Henon, f.HScroll4}};
+    const struct {
+        Sítio sítio;
+        int depois;
+    } cliques[] = {
+        {Sítio::SetaDireita, 0},   {Sítio::SetaEsquerda, 1},   {Sítio::SetaEsquerda, 2},
+        {Sítio::SetaDireita, 1},   {Sítio::CalhaÀEsquerda, 3}, {Sítio::CalhaÀEsquerda, 5},
+        {Sítio::CalhaÀDireita, 3}, {Sítio::CalhaÀEsquerda, 5}, {Sítio::CalhaÀEsquerda, 6},
+        {Sítio::SetaEsquerda, 6},  {Sítio::CalhaÀDireita, 4},  {Sítio::CalhaÀDireita, 2},
+        {Sítio::SetaDireita, 1},   {Sítio::CalhaÀDireita, 0},  {Sítio::SetaDireita, 0},
+    };
+    for (const auto& [opção, barra] : barras) {
+        const std::string nome = barra->objectName().toStdString();
+        opção->click();
+        ASSERT_TRUE(barra->isVisible()) << nome;
+        EXPECT_EQ(barra->size(), QSize(113, 17)) << nome;
+        EXPECT_EQ(barra->value(), 0) << nome;
+        // The thumb starts at the right end: no pause.
+        EXPECT_GT(Parte(barra, QStyle::SC_ScrollBarSlider).center().x(), barra->width() / 2)
+            << nome;
+        for (const auto& c : cliques) {
+            Clicar(barra, c.sítio);
+            EXPECT_EQ(barra->value(), c.depois) << nome << " " << static_cast<int>(c.sítio);
+        }
+        barra->setValue(3);
+        const int antes = Parte(barra, QStyle::SC_ScrollBarSlider).x();
+        Tecla(barra, Qt::Key_Left);
+        EXPECT_EQ(barra->value(), 4) << nome;
+        EXPECT_LT(Parte(barra, QStyle::SC_ScrollBarSlider).x(), antes) << nome;
+        Tecla(barra, Qt::Key_Right);
+        Tecla(barra, Qt::Key_Right);
+        EXPECT_EQ(barra->value(), 2) << nome;
+        EXPECT_GT(Parte(barra, QStyle::SC_ScrollBarSlider).x(), antes) << nome;
+        barra->setValue(0);
+    }
 }
