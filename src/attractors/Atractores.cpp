@@ -1,5 +1,6 @@
 #include "attractors/Atractores.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace atractores {
@@ -77,6 +78,13 @@ bool Duffing(double a, double b, double c, double& x, double& y, double& t) {
     if (!Guardar(y, y + dt * (x - x * x * x - a * y + b * std::cos(c * t)))) return false;
     t = t + dt;
     return true;
+}
+
+std::optional<int> CantoDoMarcador(double pixel, int extensão, int lado) {
+    if (!std::isfinite(pixel)) return std::nullopt;
+    const double perto =
+        std::clamp(pixel, -static_cast<double>(lado), static_cast<double>(extensão));
+    return static_cast<int>(std::lround(perto));
 }
 
 // ---------------------------------------------------------------- maps

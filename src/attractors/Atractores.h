@@ -48,6 +48,13 @@ bool ProjectarPonto3D(const Ângulos& ângulos, double X, double Y, double Z, do
 constexpr double PassoDuffing = 0.05;
 bool Duffing(double a, double b, double c, double& x, double& y, double& t);
 
+// The marker of "Ver ponto": where its top left corner goes along one axis of
+// the drawing area's widget, `extensão` pixels long, for a point at `pixel`
+// there. A point far off the area holds the marker, `lado` pixels wide, just
+// beyond the area's edge, out of sight as such a point is; a point that is
+// not finite, and so not drawn either, leaves the marker where it was.
+std::optional<int> CantoDoMarcador(double pixel, int extensão, int lado);
+
 // ---------------------------------------------------------------- maps
 
 Ponto Henon(double a, double b, Ponto p);

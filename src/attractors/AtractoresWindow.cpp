@@ -635,8 +635,12 @@ void Form16::Erro(const char* título, const std::string& descrição) {
 }
 
 void Form16::Marcador(double x, double y) {
-    Image1->move(static_cast<int>(std::lround(Picture1->PixelX(x))) + tk::MargemPictureBox,
-                 static_cast<int>(std::lround(Picture1->PixelY(y))) + tk::MargemPictureBox);
+    const auto esquerda = at::CantoDoMarcador(Picture1->PixelX(x) + tk::MargemPictureBox,
+                                              Picture1->width(), Image1->width());
+    const auto topo = at::CantoDoMarcador(Picture1->PixelY(y) + tk::MargemPictureBox,
+                                          Picture1->height(), Image1->height());
+    if (!esquerda || !topo) return;
+    Image1->move(*esquerda, *topo);
     Image1->raise();
 }
 

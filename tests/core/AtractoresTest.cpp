@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,25 @@ TEST(AtractoresFluxos, RosslerIgnoraOQueTransborda) {
     EXPECT_FALSE(ProjectarPonto3D({0, 0, 0}, 1, 1, 350.0 / 6, ex, ey));
     EXPECT_EQ(ex, 7);
     EXPECT_EQ(ey, 8);
+}
+
+TEST(AtractoresFluxos, CantoDoMarcador) {
+    // Along an area 631 pixels long, for a marker 16 wide: near places are
+    // rounded, far ones held just beyond the edges, non-finite ones refused.
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double pixel;
+        std::optional<int> canto;
+    } casos[] = {
+        {338.4, 338},         {-3.6, -4},
+        {630.0, 630},         {-16.0, -16},
+        {-17.0, -16},         {631.0, 631},
+        {700.0, 631},         {2147483647.0, 631},
+        {-2147483649.0, -16}, {1e300, 631},
+        {-1e300, -16},        {inf, std::nullopt},
+        {-inf, std::nullopt}, {std::nan(""), std::nullopt},
+    };
+    for (const auto& c : casos) EXPECT_EQ(CantoDoMarcador(c.pixel, 631, 16), c.canto) << c.pixel;
 }
 
 TEST(AtractoresMapas, PrimeirosPontos) {

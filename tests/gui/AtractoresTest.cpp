@@ -713,3 +713,35 @@ TEST(Atractores, BarrasDeVelocidade) {
         barra->setValue(0);
     }
 }
+
+TEST(Atractores, MarcadorDeUmaÓrbitaQueFoge) {
+    // A Rossler orbit thrown in one step to a point far beyond any pixel: the
+    // point is not drawn and "Ver ponto" holds the marker out of sight beside
+    // the area; the window goes on drawing.
+    Form16& f = Abrir();
+    f.Rossler->click();
+    f.PontoRossler->click();
+    f.CopiarRossler->setChecked(true);
+    Texto(f.RosslerA, "1E300");
+    Texto(f.Iterações, "1");
+    QRect marcador;
+    NaPrimeiraPausa([&] {
+        EXPECT_FALSE(f.Image1->isHidden());
+        marcador = f.Image1->geometry();
+    });
+    f.Desenhar->click();
+    ASSERT_FALSE(marcador.isNull());
+    EXPECT_FALSE(marcador.intersects(f.Picture1->rect())) << marcador.x() << ", " << marcador.y();
+    const CorRGB cor = f.CommonDialog1->Color;
+    EXPECT_EQ(PontosDaCor(f.Picture1->Image(), cor), 0);
+    EXPECT_TRUE(f.Image1->isHidden());
+    EXPECT_TRUE(gui::Mensagens().empty());
+
+    // The design's orbit: the point near (335.856, 489.657) and the marker's
+    // corner on it.
+    Texto(f.RosslerA, "0.2");
+    NaPrimeiraPausa([&] { marcador = f.Image1->geometry(); });
+    f.Desenhar->click();
+    EXPECT_EQ(CorEm(f, 335.856, 489.657), cor);
+    EXPECT_EQ(marcador.topLeft(), QPoint(336, 490) + QPoint(2, 2));
+}
