@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <cstdint>
 
 #include "GuiTest.h"
 #include "lsystems/LSistemasExemplos.h"
@@ -58,6 +59,21 @@ int PontosDaCor(const QImage& img, CorRGB cor) {
 
 QString Texto(const QLineEdit* campo) {
     return campo->text();
+}
+
+// A fingerprint of a picture: FNV-1a over the red, green and blue of every
+// pixel, row by row.
+std::uint64_t Impressão(const QImage& img) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            for (const int c : {qRed(p), qGreen(p), qBlue(p)}) {
+                h ^= static_cast<std::uint64_t>(c);
+                h *= 1099511628211ull;
+            }
+        }
+    return h;
 }
 
 }  // namespace
@@ -139,6 +155,31 @@ TEST(LSistemas, CadaExemploEscreveAsNoveCaixasEEsvaziaOComprimento) {
     EXPECT_EQ(Texto(f.Axioma), "++--F");
     f.Option3_Click();
     EXPECT_EQ(Texto(f.Redução), "0.718");
+}
+
+TEST(LSistemas, OsDezasseisExemplosDesenhamSempreOMesmoQuadro) {
+    Form9& f = Abrir();
+    struct Caso {
+        const char* comprimento;
+        std::uint64_t impressão;  // of the picture each example has always drawn
+    };
+    const Caso casos[16] = {
+        {"1561", 11092509506781192292ull},  {"11116", 873832671416807638ull},
+        {"2913", 6621787373797321924ull},   {"12286", 11775845847166013782ull},
+        {"9377", 4748149833296099644ull},   {"16007", 17466215384934078708ull},
+        {"16007", 13162870161773056596ull}, {"3803", 8987775335934597140ull},
+        {"4999", 5384070665894834188ull},   {"1794", 12140528594974911556ull},
+        {"598", 18135200901699328286ull},   {"30427", 14904685399405100716ull},
+        {"1792", 12656095085881135276ull},  {"10886", 11646773589147671150ull},
+        {"4999", 11943267191899135708ull},  {"999", 15382337659069152876ull},
+    };
+    for (std::size_t i = 0; i < 16; ++i) {
+        f.BotõesExemplo[i]->click();
+        f.Desenhar->click();
+        EXPECT_EQ(f.Label8->text().toStdString(), casos[i].comprimento) << "exemplo " << i + 1;
+        EXPECT_EQ(Impressão(f.Picture1->Image()), casos[i].impressão) << "exemplo " << i + 1;
+    }
+    EXPECT_TRUE(gui::Mensagens().empty());
 }
 
 TEST(LSistemas, DesenharOExemplo3) {
