@@ -20,12 +20,11 @@ std::optional<std::int16_t> Inteiro16(double v) {
     return static_cast<std::int16_t>(r);
 }
 
-// a + b * c, saturated at `teto` (all unsigned).
-std::size_t MaisVezes(std::size_t a, std::size_t b, std::size_t c, std::size_t teto) {
-    std::size_t produto = 0, soma = 0;
-    if (__builtin_mul_overflow(b, c, &produto) || __builtin_add_overflow(a, produto, &soma) ||
-        soma > teto)
-        return teto + 1;
+// a + b * c; nothing when it does not fit in 64 bits.
+std::optional<std::uint64_t> MaisVezes(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
+    std::uint64_t produto = 0, soma = 0;
+    if (__builtin_mul_overflow(b, c, &produto) || __builtin_add_overflow(a, produto, &soma))
+        return std::nullopt;
     return soma;
 }
 
@@ -57,83 +56,72 @@ std::optional<double> LerReal(std::string_view texto) {
 
 // After j passes the string is the axiom with every F replaced by E(j), where
 // E(0) = "F" and E(j) is the rule with every F replaced by E(j - 1). The
-// lengths are worked out first, so that no pass beyond the limit is begun,
-// and the string is then built once, at its final length.
+// lengths follow from counting the F: |E(j)| = (|rule| - m) + m |E(j - 1)|
+// for a rule with m of them. The characters are then produced in order
+// straight from the axiom and the rule, without the passes' strings, and the
+// production stops once the walk has all it reads.
 Reescrita Reescrever(std::u16string_view axioma, std::u16string_view regra, int passes,
-                     std::size_t máximo) {
+                     std::size_t lidos) {
     Reescrita r;
     const auto éF = [](char16_t c) { return c == u'F'; };
-    const std::size_t k = static_cast<std::size_t>(std::count_if(axioma.begin(), axioma.end(), éF));
-    const std::size_t m = static_cast<std::size_t>(std::count_if(regra.begin(), regra.end(), éF));
-    const std::size_t L = regra.size();
+    const auto k = static_cast<std::uint64_t>(std::count_if(axioma.begin(), axioma.end(), éF));
+    const auto m = static_cast<std::uint64_t>(std::count_if(regra.begin(), regra.end(), éF));
+    const std::uint64_t resto = axioma.size() - k;
 
-    int feitos = 0;
-    std::size_t e = 1;  // length of E(feitos)
-    if (passes >= 1) {
-        if (k == 0 || regra == u"F") {
-            feitos = passes;  // nothing to rewrite: every pass leaves the string as it is
-        } else {
-            for (int j = 1; j <= passes; ++j) {
-                const std::size_t ej = MaisVezes(L - m, m, e, máximo);
-                const std::size_t total = MaisVezes(axioma.size() - k, k, ej, máximo);
-                if (total > máximo) {
-                    r.cortada = true;
-                    break;
-                }
-                e = ej;
-                feitos = j;
-                // Without an F in the rule, the first pass leaves none to rewrite.
-                if (m == 0) {
-                    feitos = passes;
-                    break;
-                }
+    r.passesFeitos = std::max(passes, 0);
+    r.comprimento = axioma.size();
+    // The passes that change the string: none without an F to rewrite or
+    // with the rule F, and only the first when the rule has no F.
+    int profundidade = 0;
+    if (k > 0 && regra != u"F") {
+        std::uint64_t e = 1;  // |E(profundidade)|
+        for (int j = 1; j <= passes; ++j) {
+            const auto ej = MaisVezes(regra.size() - m, m, e);
+            const auto total = ej ? MaisVezes(resto, k, *ej) : std::nullopt;
+            if (!total) {
+                r.cortada = true;
+                r.passesFeitos = j - 1;
+                break;
             }
-        }
-    }
-    r.passesFeitos = feitos;
-    if (feitos == 0 || k == 0) {
-        r.resultado.assign(axioma);
-        return r;
-    }
-
-    // E(feitos).
-    std::u16string expansão;
-    if (m == 0) {
-        expansão.assign(regra);
-    } else if (m == 1) {
-        // The rule is P F S: E(j) is P repeated j times, F, and S j times.
-        const std::size_t f = regra.find(u'F');
-        const std::u16string_view P = regra.substr(0, f), S = regra.substr(f + 1);
-        expansão.reserve(e);
-        for (int j = 0; j < feitos; ++j) expansão.append(P);
-        expansão.push_back(u'F');
-        for (int j = 0; j < feitos; ++j) expansão.append(S);
-    } else {
-        // The length at least doubles with each pass: few passes to build.
-        expansão = u"F";
-        for (int j = 1; j <= feitos; ++j) {
-            std::u16string seguinte;
-            seguinte.reserve((L - m) + m * expansão.size());
-            for (const char16_t c : regra) {
-                if (c == u'F')
-                    seguinte.append(expansão);
-                else
-                    seguinte.push_back(c);
-            }
-            expansão = std::move(seguinte);
+            e = *ej;
+            r.comprimento = *total;
+            profundidade = j;
+            if (m == 0) break;
         }
     }
 
-    if (axioma == u"F") {
-        r.resultado = std::move(expansão);
-        return r;
-    }
-    r.resultado.reserve(axioma.size() - k + k * expansão.size());
+    // The characters: the leading blanks, which the walk passes over since
+    // the string it walks is trimmed, then at most `lidos` more.
+    std::size_t contados = 0;
+    const auto Pôr = [&](char16_t c) {
+        if (contados > 0 || c != u' ') {
+            if (contados == lidos) return false;
+            ++contados;
+        }
+        r.resultado.push_back(c);
+        return true;
+    };
+    // E(profundidade) for one F of the axiom: the position reached in the rule
+    // on each level, the last one being the deepest. An F on level 1 is E(0).
+    std::vector<std::size_t> posições;
+    const auto d = static_cast<std::size_t>(profundidade);
     for (const char16_t c : axioma) {
-        if (c == u'F')
-            r.resultado.append(expansão);
-        else
-            r.resultado.push_back(c);
+        if (c != u'F' || d == 0) {
+            if (!Pôr(c)) return r;
+            continue;
+        }
+        posições.assign(1, 0);
+        while (!posições.empty()) {
+            if (posições.back() == regra.size()) {
+                posições.pop_back();
+                continue;
+            }
+            const char16_t cr = regra[posições.back()++];
+            if (cr == u'F' && posições.size() < d)
+                posições.push_back(0);
+            else if (!Pôr(cr))
+                return r;
+        }
     }
     return r;
 }

@@ -18,9 +18,6 @@ namespace lsistemas {
 inline constexpr int MáximoEstados = 3000;
 // The walk reads at most this many characters of the string.
 inline constexpr std::size_t MáximoPercurso = 32767;
-// A rewriting pass that would make the string longer than this is not made:
-// the walk reads far less of it, and the length shown is the one made.
-inline constexpr std::size_t MáximoCadeia = 1'000'000;
 
 // The text without the spaces at both ends.
 std::u16string_view SemBrancos(std::u16string_view texto);
@@ -41,18 +38,25 @@ std::optional<double> LerReal(std::string_view texto);
 // --- rewriting
 
 struct Reescrita {
-    std::u16string resultado;  // the string after the passes made
-    int passesFeitos = 0;      // passes made (0 when none was asked)
-    // A pass was left undone because its string would have passed `máximo`
-    // characters: `resultado` is the string of the last pass made.
+    // The string after the passes made, from its start, as far as it is
+    // built: its leading blanks and the `lidos` characters that follow them,
+    // so all of it when it is no longer than that.
+    std::u16string resultado;
+    // The number of characters of the whole string after the passes made.
+    std::uint64_t comprimento = 0;
+    int passesFeitos = 0;  // passes made (0 when none was asked)
+    // A pass was left undone because the length of its string would not fit
+    // in 64 bits: `comprimento` and `resultado` are those of the last pass made.
     bool cortada = false;
 };
 
 // `passes` times (none when below 1), every capital F of the string is
 // replaced by `regra`, all at once: the copies of `regra` that a pass puts in
-// are rewritten only by the next pass. No other character changes.
+// are rewritten only by the next pass. No other character changes. The length
+// is counted, not built, so any count of passes is quick and the memory taken
+// is that of the characters built and of one position per pass.
 Reescrita Reescrever(std::u16string_view axioma, std::u16string_view regra, int passes,
-                     std::size_t máximo = MáximoCadeia);
+                     std::size_t lidos = MáximoPercurso);
 
 // --- the turtle
 

@@ -4,11 +4,10 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
-#include <QStringList>
+#include <limits>
 
 #include "lsystems/LSistemasExemplos.h"
 #include "plotwindow/ControlosDesenho.h"
-#include "toolkit/Mensagens.h"
 #include "toolkit/Twips.h"
 
 using namespace plot;
@@ -48,7 +47,7 @@ std::u16string TextoU16(const QLineEdit* campo) {
     return campo->text().toStdU16String();
 }
 
-QString Número(std::size_t n) {
+QString Número(std::uint64_t n) {
     return QString::number(static_cast<qulonglong>(n));
 }
 
@@ -68,7 +67,8 @@ void Form9::ConstruirControlos(QWidget& área) {
     Fonte(título, "Comic Sans MS", 24, true);
 
     Resultado = NovoCampo(&área, "Resultado", "", 120, 660, 4095, 315);
-    Resultado->setMaxLength(static_cast<int>(lsistemas::MáximoCadeia));
+    // It holds what the rewriting builds, which may pass the default 32767.
+    Resultado->setMaxLength(std::numeric_limits<int>::max());
     Resultado->hide();
 
     Picture1 = new tk::PictureBox(&área, "Picture1");
@@ -197,10 +197,12 @@ void Form9::Desenhar_Click() {
     const std::u16string axioma(lsistemas::SemBrancos(TextoU16(Axioma)));
     // A count of passes that cannot be read rewrites nothing: the axiom is walked.
     const int passes = lsistemas::LerPasses(Texto(Repete)).value_or(0);
+    // Only the part of the string that the walk reads is built; the length
+    // shown is that of the whole string.
     const lsistemas::Reescrita r = lsistemas::Reescrever(axioma, regra, passes);
     Resultado->setText(QString::fromStdU16String(r.resultado));
     Cadeia.assign(lsistemas::SemBrancos(r.resultado));
-    Label8->setText(Número(r.resultado.size()));
+    Label8->setText(Número(r.comprimento));
 
     // The drawing does not yield, so the boxes that the actions read cannot
     // change during the walk: they are read once.
@@ -208,32 +210,10 @@ void Form9::Desenhar_Click() {
                                        lsistemas::LerReal(Texto(AngPos)),
                                        lsistemas::LerReal(Texto(AngNeg))};
     segmentos_.clear();
-    const std::size_t lidos = Percorrer(Cadeia, leituras, segmentos_);
+    Percorrer(Cadeia, leituras, segmentos_);
     linhas_.clear();
     for (const lsistemas::Segmento& s : segmentos_) linhas_.emplace_back(s.x1, s.y1, s.x2, s.y2);
     Picture1->Lines(linhas_, Cores16[9]);
 
     Picture1->unsetCursor();
-
-    // What the picture leaves out is said once it is drawn.
-    QStringList avisos;
-    if (r.cortada)
-        avisos << QStringLiteral(
-                      "A cadeia ficaria com mais de %1 caracteres: só foram feitas %2 das %3 "
-                      "substituições pedidas.")
-                      .arg(Número(lsistemas::MáximoCadeia))
-                      .arg(r.passesFeitos)
-                      .arg(passes);
-    if (lidos < Cadeia.size())
-        avisos << QStringLiteral("A cadeia tem %1 caracteres: só os primeiros %2 foram desenhados.")
-                      .arg(Número(Cadeia.size()))
-                      .arg(Número(lidos));
-    if (PilhaEsgotada)
-        avisos << QStringLiteral(
-                      "Foram guardadas mais de %1 posições com \"[\": a partir daí, \"[\" e \"]\" "
-                      "não tiveram efeito.")
-                      .arg(lsistemas::MáximoEstados);
-    if (!avisos.isEmpty())
-        tk::MsgBox(avisos.join(QStringLiteral("\n\n")), tk::Ícone::Informação,
-                   Serviços.Config().título);
 }

@@ -28,7 +28,8 @@ class Form9 : public shell::JanelaTopico, public lsistemas::Tartaruga {
     // Controls of the design (null while the window is unloaded).
     QPointer<tk::PictureBox> Picture1;
     QPointer<QLineEdit> Axioma, Substituição, Repete, xbox, ybox, AngPos, AngNeg, Início, Redução;
-    // Hidden: holds the string as it is rewritten.
+    // Hidden: holds the rewritten string as far as it is built, which is all
+    // of it when the walk can read it whole.
     QPointer<QLineEdit> Resultado;
     // The length of the rewritten string.
     QPointer<QLabel> Label8;

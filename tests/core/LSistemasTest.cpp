@@ -1,4 +1,4 @@
-// L-systems without a window: the rewriting with its length limit, the
+// L-systems without a window: the rewriting with its counted length, the
 // reading of the boxes, and the turtle with its stack of 3000 states.
 
 #include <gtest/gtest.h>
@@ -87,33 +87,98 @@ TEST(LSistemasReescrita, ComprimentosDosDezasseisExemplos) {
     }
 }
 
-TEST(LSistemasReescrita, UmPassoQuePassariaOLimiteNãoSeFaz) {
-    // Lengths 2, 4, ..., 512 fit in 1000; 1024 does not.
-    Reescrita r = Reescrever(u"F", u"FF", 30, 1000);
-    EXPECT_TRUE(r.cortada);
-    EXPECT_EQ(r.passesFeitos, 9);
-    EXPECT_EQ(r.resultado, std::u16string(512, u'F'));
+TEST(LSistemasReescrita, SóSeConstróiOQueOPercursoLê) {
+    // The characters built are the string's leading blanks and the `lidos`
+    // that follow them: the start of the literal rewriting, whole when short.
+    struct Caso {
+        const char *axioma, *regra;
+        int passes;
+        std::size_t lidos;
+    };
+    const Caso casos[] = {
+        {"F", "F[+F]F[-F]F", 7, MáximoPercurso},  // 195311 characters
+        {"F", "F[+F]F[-F]F", 4, 1561},            // exactly the whole string
+        {"F", "F[+F]F[-F]F", 4, 1560},            // one short of it
+        {"F-F-F-F", "FF-F-F-F-FF", 5, 5000},      // several F in the axiom
+        {"aFbFc", "F+f-F", 6, 100},               // other characters around them
+        {"F", "aF", 200, 50},                     // one F in the rule, growing on the left
+        {"FF", "Fb", 200, 300},                   // and on the right, across two F
+        {"F F x", "", 5, 1},                      // the empty rule leaves leading blanks
+        {"F  F", "", 1, 10},                      // and here nothing after them
+        {"F x", "", 1, 0},                        // nothing read: the leading blank alone
+    };
+    for (const Caso& c : casos) {
+        const std::u16string literal = Literal(U(c.axioma), U(c.regra), c.passes);
+        const std::size_t brancos = std::min(literal.find_first_not_of(u' '), literal.size());
+        const Reescrita r = Reescrever(U(c.axioma), U(c.regra), c.passes, c.lidos);
+        EXPECT_EQ(r.resultado, literal.substr(0, brancos + c.lidos))
+            << c.axioma << " / " << c.regra << " / " << c.passes << " / " << c.lidos;
+        EXPECT_EQ(r.comprimento, literal.size()) << c.axioma << " / " << c.regra;
+        EXPECT_EQ(r.passesFeitos, c.passes);
+        EXPECT_FALSE(r.cortada);
+    }
+    // Every example is built whole for the walk.
+    for (const Exemplo& e : Exemplos) {
+        const int passes = *LerPasses(e.Repete);
+        EXPECT_EQ(Reescrever(U(e.Axioma), U(e.Substituição), passes).resultado,
+                  Literal(U(e.Axioma), U(e.Substituição), passes))
+            << "exemplo " << e.legenda;
+    }
+}
 
-    // Exactly at the limit is still made.
-    r = Reescrever(u"F", u"FF", 10, 1024);
+TEST(LSistemasReescrita, OComprimentoÉContadoAtéAos64Bits) {
+    // Example 1 with 9 passes: 4882811 characters counted, the first 32767 built.
+    Reescrita r = Reescrever(u"F", u"F[+F]F[-F]F", 9);
     EXPECT_FALSE(r.cortada);
-    EXPECT_EQ(r.resultado.size(), 1024u);
+    EXPECT_EQ(r.passesFeitos, 9);
+    EXPECT_EQ(r.comprimento, 4882811u);
+    const std::u16string literal7 = Literal(u"F", u"F[+F]F[-F]F", 7);
+    // Each pass's string begins with the previous one's.
+    EXPECT_EQ(r.resultado, literal7.substr(0, MáximoPercurso));
 
-    // A runaway count of passes over a fast-growing rule stops at the
-    // default limit instead of exhausting memory.
+    // The lengths grow five-fold: pass 27 would pass 2^64 - 1, so the string
+    // stays as pass 26 left it.
     r = Reescrever(u"F", u"F[+F]F[-F]F", 32767);
     EXPECT_TRUE(r.cortada);
-    EXPECT_EQ(r.passesFeitos, 8);
-    EXPECT_EQ(r.resultado.size(), 976561u);
+    EXPECT_EQ(r.passesFeitos, 26);
+    EXPECT_EQ(r.comprimento, 3725290298461914061u);  // (5^27 - 3) / 2
+    EXPECT_EQ(r.resultado, literal7.substr(0, MáximoPercurso));
+
+    // 2^64 - 1 characters exactly still fit; the next pass does not.
+    r = Reescrever(u"F", u"FFa", 64);
+    EXPECT_TRUE(r.cortada);
+    EXPECT_EQ(r.passesFeitos, 63);
+    EXPECT_EQ(r.comprimento, 18446744073709551615u);
+    r = Reescrever(u"F", u"FFa", 63);
+    EXPECT_FALSE(r.cortada);
+    EXPECT_EQ(r.comprimento, 18446744073709551615u);
+    EXPECT_EQ(r.resultado, Literal(u"F", u"FFa", 15).substr(0, MáximoPercurso));
+
+    // The axiom counts as well: with two F, the cut comes a pass before the
+    // expansion of one F itself would pass 2^64 - 1.
+    r = Reescrever(u"xFF", u"FF", 100);
+    EXPECT_TRUE(r.cortada);
+    EXPECT_EQ(r.passesFeitos, 62);
+    EXPECT_EQ(r.comprimento, 9223372036854775809u);  // 1 + 2 * 2^62
 }
 
 TEST(LSistemasReescrita, MuitosPassosDeCrescimentoLentoSãoFeitosSemCópiasRepetidas) {
     // One F in the rule: 32767 passes add one character each.
-    const Reescrita r = Reescrever(u"F", u"Fa", 32767);
+    Reescrita r = Reescrever(u"F", u"Fa", 32767);
     EXPECT_FALSE(r.cortada);
-    ASSERT_EQ(r.resultado.size(), 32768u);
+    EXPECT_EQ(r.comprimento, 32768u);
+    ASSERT_EQ(r.resultado.size(), 32767u);
     EXPECT_EQ(r.resultado.front(), u'F');
     EXPECT_EQ(r.resultado.find_first_not_of(u'a', 1), std::u16string::npos);
+
+    // The rule F and a rule without F: the passes after the first change nothing.
+    const std::u16string axioma = u"F+F-" + std::u16string(30000, u'F');
+    for (const char16_t* regra : {u"F", u"a", u""}) {
+        r = Reescrever(axioma, regra, 32767);
+        EXPECT_EQ(r.resultado, Literal(axioma, regra, 1));
+        EXPECT_EQ(r.comprimento, r.resultado.size());
+        EXPECT_EQ(r.passesFeitos, 32767);
+    }
 }
 
 TEST(LSistemasLeitura, PassesECoordenadas) {

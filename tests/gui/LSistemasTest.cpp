@@ -1,7 +1,7 @@
 // The L-systems window through its controls: the set-up, the sixteen
 // examples, "Desenhar" from the boxes to the picture and the length label,
-// what the boxes that cannot be read leave, the erase, the messages of a
-// drawing that leaves something out, and copy and save.
+// what the boxes that cannot be read leave, the erase, the length of a string
+// longer than the walk reads, the limits that stay silent, and copy and save.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@ constexpr CorRGB Azul9 = Cores16[9];
 constexpr CorRGB Branco = RGB(255, 255, 255);
 
 Form9& Abrir() {
+    tk::EsquecerMensagens();
     Form9& f = tk::Janela<Form9>();
     f.Show();
     gui::Eventos();
@@ -314,31 +315,51 @@ TEST(LSistemas, OExemplo12ÉPercorridoAtéAoFim) {
     EXPECT_EQ(f.PosY, 440);
 }
 
-TEST(LSistemas, UmaCadeiaDemasiadoLongaÉCortadaEDito) {
+TEST(LSistemas, OComprimentoÉODaCadeiaInteira) {
     Form9& f = Abrir();
-    // Doubling: 2^19 characters fit in the limit, 2^20 do not.
+    f.Option1_Click();
+    // With 7, 9 or 32767 passes example 1's string begins with the same
+    // 32767 characters, which are all the walk reads: the same picture.
+    // 32767 passes stop after pass 26, as pass 27 passes 2^64 - 1 characters.
+    struct Caso {
+        const char *repete, *comprimento;
+    };
+    const Caso casos[] = {{"7", "195311"}, {"9", "4882811"}, {"32767", "3725290298461914061"}};
+    QImage primeiro;
+    for (const Caso& c : casos) {
+        f.Repete->setText(c.repete);
+        f.Desenhar->click();
+        EXPECT_EQ(f.Label8->text().toStdString(), c.comprimento);
+        // What is built is what the walk reads.
+        EXPECT_EQ(f.Resultado->text().size(), 32767) << c.repete;
+        EXPECT_EQ(f.Cadeia.size(), 32767u) << c.repete;
+        EXPECT_TRUE(f.Resultado->text().startsWith("F[+F]F[-F]F[+F[+F]F[-F]F]")) << c.repete;
+        if (primeiro.isNull()) primeiro = f.Picture1->Image();
+        EXPECT_EQ(f.Picture1->Image(), primeiro) << c.repete;
+    }
+    EXPECT_GT(PontosDaCor(primeiro, Azul9), 0);
+    EXPECT_TRUE(gui::Mensagens().empty());
+}
+
+TEST(LSistemas, UmaCadeiaLongaDemaisÉDesenhadaEmSilêncio) {
+    Form9& f = Abrir();
+    // Doubling: pass 64 would make 2^64 characters, one more than 64 bits
+    // count, so the string stays as pass 63 left it.
     Preencher(f, "F", "FF", "100", "-1", "1", "300", "600");
     f.Desenhar->click();
-    EXPECT_EQ(f.Label8->text(), "524288");
-    EXPECT_EQ(f.Resultado->text().size(), 524288);
-    ASSERT_EQ(gui::Mensagens().size(), 1u);
-    const tk::Mensagem& m = gui::Mensagens().back();
-    EXPECT_EQ(m.título, "Quivanel");
-    EXPECT_EQ(m.ícone, tk::Ícone::Informação);
-    EXPECT_EQ(m.texto,
-              "A cadeia ficaria com mais de 1000000 caracteres: só foram feitas 19 das 100 "
-              "substituições pedidas.\n\n"
-              "A cadeia tem 524288 caracteres: só os primeiros 32767 foram desenhados.");
+    EXPECT_EQ(f.Label8->text(), "9223372036854775808");
+    EXPECT_EQ(f.Resultado->text(), QString(32767, 'F'));
     // The first 32767 steps of one pixel upward: far above the area.
     EXPECT_EQ(f.PosY, 600 - 32767);
+    EXPECT_TRUE(gui::Mensagens().empty());
     // The window is still usable.
     f.Option1_Click();
     f.Desenhar->click();
     EXPECT_EQ(f.Label8->text(), "1561");
-    EXPECT_EQ(gui::Mensagens().size(), 1u);
+    EXPECT_TRUE(gui::Mensagens().empty());
 }
 
-TEST(LSistemas, APilhaCheiaÉDitaEDeixaATartarugaOndeEstá) {
+TEST(LSistemas, APilhaCheiaCalaSeEDeixaATartarugaOndeEstá) {
     Form9& f = Abrir();
     const std::string axioma = std::string(3001, '[') + "F]F";
     Preencher(f, axioma.c_str(), "F", "0", "-10", "1", "300", "300");
@@ -347,16 +368,13 @@ TEST(LSistemas, APilhaCheiaÉDitaEDeixaATartarugaOndeEstá) {
     // The "]" after the refused "[" restores nothing: the second segment
     // continues from the end of the first.
     EXPECT_EQ(f.PosY, 280);
-    ASSERT_EQ(gui::Mensagens().size(), 1u);
-    EXPECT_EQ(gui::Mensagens().back().texto,
-              "Foram guardadas mais de 3000 posições com \"[\": a partir daí, \"[\" e \"]\" não "
-              "tiveram efeito.");
+    EXPECT_TRUE(gui::Mensagens().empty());
 
     // The next drawing starts with nothing saved.
     Preencher(f, "[F]F", "F", "0", "-10", "1", "300", "300");
     f.Desenhar->click();
     EXPECT_EQ(f.PosY, 290);
-    EXPECT_EQ(gui::Mensagens().size(), 1u);
+    EXPECT_TRUE(gui::Mensagens().empty());
 }
 
 TEST(LSistemas, FecharAJanelaDescartaATartaruga) {
