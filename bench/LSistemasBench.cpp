@@ -1,7 +1,8 @@
 // The longest example of the L-systems window (caption "12", 30427
 // characters) drawn through the real window, from the click to the finished
 // picture, against its rewriting and turtle walk alone; and a runaway count
-// of passes, which the rewriting cuts at its length limit.
+// of passes, whose length is counted and of whose string only the first
+// 32767 characters, all that the walk reads, are built.
 
 #include <benchmark/benchmark.h>
 
@@ -38,10 +39,13 @@ static void BM_LSistemaExemplo12Cálculo(benchmark::State& state) {
 }
 BENCHMARK(BM_LSistemaExemplo12Cálculo)->Unit(benchmark::kMillisecond);
 
-static void BM_LSistemaReescritaCortada(benchmark::State& state) {
+// A rule with five F, whose length stops at the 64-bit count after 26 passes,
+// and one with a single F, which makes all 32767 passes one level deeper.
+static void BM_LSistemaMuitosPasses(benchmark::State& state) {
+    const std::u16string_view regra = state.range(0) == 0 ? u"F[+F]F[-F]F" : u"F+";
     for (auto _ : state) {
-        const lsistemas::Reescrita r = lsistemas::Reescrever(u"F", u"F[+F]F[-F]F", 32767);
+        const lsistemas::Reescrita r = lsistemas::Reescrever(u"F", regra, 32767);
         benchmark::DoNotOptimize(r.resultado.data());
     }
 }
-BENCHMARK(BM_LSistemaReescritaCortada)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LSistemaMuitosPasses)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
