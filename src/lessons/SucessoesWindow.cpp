@@ -1,5 +1,6 @@
 #include "lessons/SucessoesWindow.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -215,7 +216,16 @@ void Form14::ConstruirControlos(QWidget& área) {
         b->setObjectName(o.nome);
         b->setToolTip(QString::fromUtf8(o.dica));
         Fonte(b, "MS Sans Serif", 8.25, false);
-        if (o.azul) CorTexto(b, AzulTexto);
+        if (o.azul) {
+            CorTexto(b, AzulTexto);
+        } else {
+            // Without its own colour the caption would take the frame's blue.
+            QPalette p = b->palette();
+            const QPalette sistema = QApplication::palette(b);
+            for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                p.setColor(g, QPalette::WindowText, sistema.color(g, QPalette::WindowText));
+            b->setPalette(p);
+        }
         b->adjustSize();
         b->move(tk::Px(o.left), tk::Px(o.top));
         b->resize(std::max(b->width(), tk::Px(435)), tk::Px(255));

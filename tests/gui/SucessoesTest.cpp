@@ -172,6 +172,32 @@ TEST(Sucessoes, OpcoesNosSeusLugaresComOsSeusTamanhos) {
     }
 }
 
+TEST(Sucessoes, LegendasDasOpcoesAzuisMenosADo5) {
+    Form14& f = Abrir();
+    // The pixels of each caption as painted: blue ink, or dark ink in the
+    // default text colour.
+    for (int k = 1; k <= 8; ++k) {
+        QRadioButton* b = f.Option[k];
+        const QImage img = b->grab().toImage();
+        int azul = 0, escura = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.blue() - std::max(c.red(), c.green()) > 80) ++azul;
+                if (std::max({c.red(), c.green(), c.blue()}) < 110) ++escura;
+            }
+        if (b->text() == "5") {
+            EXPECT_EQ(azul, 0) << k;
+            EXPECT_GT(escura, 0) << k;
+            EXPECT_EQ(b->palette().color(QPalette::WindowText),
+                      QApplication::palette(b).color(QPalette::WindowText));
+        } else {
+            EXPECT_GT(azul, 0) << k;
+            EXPECT_EQ(b->palette().color(QPalette::WindowText), QColor(0, 0, 255)) << k;
+        }
+    }
+}
+
 TEST(Sucessoes, SegmentosDivididosEPontosDeDivisao) {
     Form14& f = Abrir();
     const CorRGB azul = Cores16[9];
