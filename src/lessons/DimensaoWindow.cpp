@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "lessons/BotaoPasso.h"
 #include "lessons/FigurasLicoes.h"
 #include "lessons/core/Construcoes.h"
 #include "palettes/Cores.h"
@@ -57,6 +58,10 @@ const Lição Lições[4] = {
     {"Frame4", "Dimensão da Caixa Fractal", {{14, "1"}, {15, "2"}, {16, "3"}, {5, "4"}}},
 };
 
+// The step pictures fill their 31 pixels of width: a triangle 31 wide is 27
+// high.
+constexpr QSize TamanhoSierpinskiPasso{31, 27};
+
 QImage ImagemPasso(int número) {
     switch (número) {
         case 11:
@@ -69,7 +74,7 @@ QImage ImagemPasso(int número) {
         case 2:
         case 3:
         case 4:
-            return licoes::FiguraSierpinski(número - 1, {31, 31});
+            return licoes::FiguraSierpinski(número - 1, TamanhoSierpinskiPasso, 0);
         case 6:
         case 7:
         case 8:
@@ -78,9 +83,9 @@ QImage ImagemPasso(int número) {
         case 14:
         case 15:
         case 16:
-            return licoes::FiguraTapete(licoes::QuadradoFractal, número - 14, {31, 31});
+            return licoes::FiguraTapete(licoes::QuadradoFractal, número - 14, {31, 31}, 0);
         case 5:
-            return licoes::FiguraTapete(licoes::QuadradoFractal, 3, {31, 31});
+            return licoes::FiguraTapete(licoes::QuadradoFractal, 3, {31, 31}, 0);
     }
     return {};
 }
@@ -121,12 +126,8 @@ void Form15::ConstruirControlos(QWidget& área) {
         *campos[i] = f;
         for (std::size_t j = 0; j < l.passos.size(); ++j) {
             const Passo& p = l.passos[j];
-            auto* b = new QToolButton(f);
+            auto* b = new licoes::BotãoPasso(ImagemPasso(p.número), p.legenda, f);
             b->setObjectName(QString("Command%1").arg(p.número));
-            b->setText(p.legenda);
-            b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            b->setIcon(licoes::ÍconeDe(ImagemPasso(p.número)));
-            b->setIconSize(QSize(26, 26));
             Fonte(b, "MS Serif", 6, false);
             tk::Colocar(b, 240 + static_cast<int>(j) * 735, 360, 615, 615);
             Command[p.número] = b;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "palettes/Cores.h"
@@ -75,10 +76,10 @@ QImage Segmentos(const std::vector<Segmento>& s, QSize tamanho, QColor cor) {
 
 }  // namespace
 
-QImage FiguraSierpinski(int passos, QSize tamanho) {
+QImage FiguraSierpinski(int passos, QSize tamanho, int margem) {
     QImage img = Branca(tamanho);
     const auto t = TriângulosSierpinski(passos);
-    const Ajuste a = AjustarCaixa(0, 0, 1, std::sqrt(3.0) / 2, tamanho, Margem);
+    const Ajuste a = AjustarCaixa(0, 0, 1, std::sqrt(3.0) / 2, tamanho, margem);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -106,11 +107,11 @@ QImage FiguraKoch(int passos, QSize tamanho, bool comAnterior) {
     return img;
 }
 
-QImage FiguraTapete(const RegrasTapete& regras, int passos, QSize tamanho) {
+QImage FiguraTapete(const RegrasTapete& regras, int passos, QSize tamanho, int margem) {
     QImage img = Branca(tamanho);
     const Grelha g = Tapete(regras, passos);
     if (g.lado == 0) return img;
-    const double lado = std::min(tamanho.width(), tamanho.height()) - 2.0 * Margem;
+    const double lado = std::min(tamanho.width(), tamanho.height()) - 2.0 * margem;
     const double x0 = (tamanho.width() - lado) / 2, y0 = (tamanho.height() - lado) / 2;
     const double c = lado / g.lado;
     QPainter p(&img);
@@ -144,12 +145,15 @@ QImage FiguraSegmento(QSize tamanho, QColor cor) {
 QImage FiguraCantor(int passos, QSize tamanho, QColor cor) {
     QImage img = Branca(tamanho);
     QPainter p(&img);
-    p.setPen(Qt::NoPen);
-    p.setBrush(cor);
-    const double largura = tamanho.width() - 4.0;
-    for (const auto& [a, b] : Cantor(passos, 0, 1))
-        p.drawRect(QRectF(2 + a * largura, tamanho.height() / 2.0 - 1.5,
-                          std::max((b - a) * largura, 1.0), 3));
+    // The set on [0, 27] at a whole number of pixels a unit: the pieces of
+    // three steps are then a pixel long with a pixel between them.
+    const int unidade = std::max(1, (tamanho.width() - 4) / 27);
+    const int x0 = (tamanho.width() - 27 * unidade) / 2, y0 = tamanho.height() / 2 - 1;
+    for (const auto& [a, b] : Cantor(passos, 0, 27)) {
+        const int e = x0 + static_cast<int>(std::lround(a)) * unidade;
+        const int d = x0 + static_cast<int>(std::lround(b)) * unidade;
+        p.fillRect(QRect(e, y0, std::max(d - e, 1), 3), cor);
+    }
     return img;
 }
 

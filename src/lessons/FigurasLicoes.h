@@ -16,19 +16,21 @@ namespace licoes {
 // The blue of the figures.
 inline const QColor AzulFigura(0, 0, 255);
 
-// A stage of a construction, blue on white, fitted into `tamanho` pixels.
-QImage FiguraSierpinski(int passos, QSize tamanho);
+// A stage of a construction, blue on white, fitted into `tamanho` pixels
+// within a white margin of `margem` pixels.
+QImage FiguraSierpinski(int passos, QSize tamanho, int margem = 4);
 // The Koch outline; with `comAnterior` the previous stage shows under it in
 // light cyan (stage 0 has no previous one).
 QImage FiguraKoch(int passos, QSize tamanho, bool comAnterior = false);
-QImage FiguraTapete(const RegrasTapete& regras, int passos, QSize tamanho);
+QImage FiguraTapete(const RegrasTapete& regras, int passos, QSize tamanho, int margem = 4);
 // Outlines cut into equal pieces (the side divided by k).
 QImage FiguraGrelhaTriângulo(int k, QSize tamanho, QColor cor = AzulFigura);
 QImage FiguraGrelhaQuadrado(int k, QSize tamanho, QColor cor = AzulFigura);
 QImage FiguraCubo(int k, QSize tamanho, QColor cor = AzulFigura);
 // A segment as a step-button picture.
 QImage FiguraSegmento(QSize tamanho, QColor cor);
-// The Cantor set after `passos` steps as dashes, on a transparent ground.
+// The Cantor set after `passos` steps as dashes on white, on whole pixels so
+// that even the shortest dashes stay apart.
 QImage FiguraCantor(int passos, QSize tamanho, QColor cor);
 
 // The four divided segments in the system (-10, 10)-(10, -10): lines 2
@@ -39,7 +41,7 @@ void DesenharSegmentosDivididos(tk::PictureBox& p, bool potências, bool rótulo
 
 // The arrows of the page buttons: left (previous) or right (next).
 QIcon ÍconeSeta(bool direita);
-// A step-button icon from a small picture (white made transparent).
+// A button icon from a small picture (white made transparent).
 QIcon ÍconeDe(const QImage& imagem);
 
 // The lesson page `nome` (its text in the program's resources), composed at

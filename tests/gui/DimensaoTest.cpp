@@ -44,6 +44,41 @@ void Passo(Form15& f, int n) {
     f.Command[n]->click();
 }
 
+// The ink of one colour in a painted button: where it lies, and the runs of
+// it along the row through its middle.
+struct Tinta {
+    QRect caixa;
+    int corridas = 0;
+};
+Tinta TintaDe(const QImage& img, bool vermelha) {
+    auto tinta = [&](int x, int y) {
+        const QColor c = img.pixelColor(x, y);
+        return vermelha ? c.red() - std::max(c.green(), c.blue()) > 100
+                        : c.blue() - std::max(c.red(), c.green()) > 100;
+    };
+    Tinta t;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (tinta(x, y)) t.caixa |= QRect(x, y, 1, 1);
+    const int meio = t.caixa.center().y();
+    for (int x = 0; x < img.width(); ++x)
+        if (tinta(x, meio) && (x == 0 || !tinta(x - 1, meio))) ++t.corridas;
+    return t;
+}
+
+// Where the grey ink of the caption lies inside the button's border.
+QRect Letras(const QImage& img) {
+    QRect r;
+    for (int y = 2; y < img.height() - 2; ++y)
+        for (int x = 2; x < img.width() - 2; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            const int claro = std::max({c.red(), c.green(), c.blue()});
+            if (claro < 170 && claro - std::min({c.red(), c.green(), c.blue()}) < 30)
+                r |= QRect(x, y, 1, 1);
+        }
+    return r;
+}
+
 }  // namespace
 
 TEST(Dimensao, JanelaNova) {
@@ -182,5 +217,41 @@ TEST(Dimensao, TextosDasNotasCabem) {
                                        &problemas))
             << i << ": " << problemas.join("; ").toStdString();
         EXPECT_FALSE(f.Image1[i]->pixmap().isNull());
+    }
+}
+
+TEST(Dimensao, ImagensDosPassosNoSeuTamanhoComONumeroPorBaixo) {
+    Form15& f = Abrir();
+    struct Caso {
+        int comando;
+        bool vermelha;
+        int largura;   // of the picture's ink; 0: that of the picture itself
+        int corridas;  // dashes along its middle row; 0: not counted
+    };
+    const Caso casos[] = {
+        {11, true, 0, 0},   {12, true, 0, 0},   {13, true, 0, 0},  {1, false, 31, 0},
+        {2, false, 31, 0},  {3, false, 31, 0},  {4, false, 31, 0}, {6, true, 27, 1},
+        {7, true, 27, 2},   {8, true, 27, 4},   {9, true, 27, 8},  {14, false, 31, 0},
+        {15, false, 31, 0}, {16, false, 31, 0}, {5, false, 31, 0},
+    };
+    for (const Caso& c : casos) {
+        QAbstractButton* b = f.Command[c.comando];
+        ASSERT_EQ(b->size(), QSize(41, 41)) << c.comando;
+        const QImage img = b->grab().toImage();
+        const Tinta t = TintaDe(img, c.vermelha);
+        // The picture as the button holds it, at its own size.
+        const QSize tamanho = b->icon().availableSizes().value(0);
+        const Tinta própria = TintaDe(b->icon().pixmap(tamanho).toImage(), c.vermelha);
+        EXPECT_EQ(t.caixa.width(), c.largura ? c.largura : própria.caixa.width()) << c.comando;
+        EXPECT_EQ(t.caixa.height(), própria.caixa.height()) << c.comando;
+        if (c.corridas) {
+            EXPECT_EQ(t.corridas, c.corridas) << c.comando;
+        }
+        // The number stands whole under the picture, inside the border.
+        const QRect letras = Letras(img);
+        EXPECT_GT(letras.top(), t.caixa.bottom()) << c.comando;
+        EXPECT_LE(letras.bottom(), 41 - 3) << c.comando;
+        EXPECT_GE(letras.height(), b->fontMetrics().tightBoundingRect(b->text()).height() - 1)
+            << c.comando;
     }
 }
