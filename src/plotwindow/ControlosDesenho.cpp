@@ -106,7 +106,10 @@ QLabel* NovaAmostra(QWidget* pai, const char* nome, CorRGB cor, int left, int to
     auto* l = new QLabel(pai);
     l->setObjectName(QString::fromUtf8(nome));
     tk::Colocar(l, left, top, width, height);
+    // The border is drawn in the label's text colour, which it would otherwise
+    // take from its frame (blue captions): a blue swatch would show none.
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    CorTexto(l, CorBordaAmostra);
     PintarAmostra(l, cor);
     return l;
 }

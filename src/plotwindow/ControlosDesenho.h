@@ -41,7 +41,9 @@ QLineEdit* NovoCampo(QWidget* pai, const char* nome, const char* texto, int left
 // A bordered, centred label (the size label).
 QLabel* NovoRótuloComBorda(QWidget* pai, const char* nome, const char* legenda, int left, int top,
                            int width, int height);
-// A bordered swatch without caption, filled with a colour.
+// A bordered swatch without caption, filled with a colour; the border is
+// black whatever the colour and the frame around it.
+constexpr CorRGB CorBordaAmostra = RGB(0, 0, 0);
 QLabel* NovaAmostra(QWidget* pai, const char* nome, CorRGB cor, int left, int top, int width,
                     int height);
 

@@ -334,6 +334,41 @@ TEST(PlotWindow, GuardarRecusaOutraExtensãoEEscreveUmBmp) {
 
 // ---------------------------------------------------------------- colours
 
+// The swatches of the Mandelbrot and Julia windows show a one-pixel black
+// border around their colour, whatever that colour: the blue of "Cor
+// exterior" at the start, and a colour chosen later.
+TEST(PlotWindow, AmostrasMostramASuaBorda) {
+    Form2& m = Abrir<Form2>();
+    Form1& j = Abrir<Form1>();
+    tk::ResponderCor(RGB(0, 0, 255));
+    j.Command8->click();
+    const struct {
+        const char* nome;
+        QLabel* amostra;
+        CorRGB cor;
+    } casos[] = {
+        {"Form2.Label9", m.Label9, Cores16[9]},
+        {"Form2.Label5", m.Label5, Cores16[14]},
+        {"Form1.Label9", j.Label9, Cores16[9]},
+        {"Form1.Label5", j.Label5, RGB(0, 0, 255)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QImage img = c.amostra->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(img.size(), c.amostra->size());
+        int borda = 0, interior = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const bool naBorda =
+                    x == 0 || y == 0 || x == img.width() - 1 || y == img.height() - 1;
+                const CorRGB esperada = naBorda ? Cores16[0] : c.cor;
+                (naBorda ? borda : interior) += tk::DePixel(img.pixel(x, y)) == esperada;
+            }
+        EXPECT_EQ(borda, 2 * (img.width() + img.height()) - 4);
+        EXPECT_EQ(interior, (img.width() - 2) * (img.height() - 2));
+    }
+}
+
 TEST(PlotWindow, BotõesDeCorMudamAsAmostras) {
     Form2& f = Abrir<Form2>();
     EXPECT_EQ(plot::CorDaAmostra(f.Label5), Cores16[14]);
