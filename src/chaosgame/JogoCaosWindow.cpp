@@ -222,7 +222,7 @@ void Form11::ConstruirControlos(QWidget& área) {
     CommonDialog1 = new tk::CommonDialog(&área, "CommonDialog1");
     CommonDialog2 = new tk::CommonDialog(&área, "CommonDialog2");
 
-    Serviços.Ligar({.Picture1 = Picture1});
+    Serviços.Ligar({.Picture1 = Picture1, .DiálogoGuardar = CommonDialog1});
 
     QObject::connect(Picture1, &tk::PictureBox::MouseDown,
                      [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); });

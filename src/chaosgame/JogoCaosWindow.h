@@ -41,7 +41,7 @@ class Form11 : public shell::JanelaTopico {
     // Command1 ... Command24 at indices 1 to 24 (index 0 unused).
     std::array<QPointer<QAbstractButton>, 25> Command;
     QPointer<QAbstractButton> ApagarGráfico, CorGráfico, CorFundo, CopiarGráfico, GuardarGráfico;
-    // The image colour and the background colour.
+    // The image colour (also the save dialog) and the background colour.
     QPointer<tk::CommonDialog> CommonDialog1, CommonDialog2;
 
     plot::CamposDesenho Campos;
@@ -92,9 +92,8 @@ class Form11 : public shell::JanelaTopico {
     void ApagarGráfico_Click() { Serviços.Apagar(); }
     void CorGráfico_Click() { Serviços.EscolherCor(CommonDialog1, nullptr); }
     void CorFundo_Click() { Serviços.EscolherCor(CommonDialog2, nullptr, {Picture1}); }
-    // The window shows "Copiar" and "Guardar" but gives them no action.
-    void CopiarGráfico_Click() {}
-    void GuardarGráfico_Click() {}
+    void CopiarGráfico_Click() { Serviços.Copiar(); }
+    void GuardarGráfico_Click() { Serviços.Guardar(); }
 
   protected:
     void ConstruirControlos(QWidget& área) override;

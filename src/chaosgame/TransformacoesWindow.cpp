@@ -233,7 +233,7 @@ void Form12::ConstruirControlos(QWidget& área) {
     CommonDialog1 = new tk::CommonDialog(&área, "CommonDialog1");
     CommonDialog2 = new tk::CommonDialog(&área, "CommonDialog2");
 
-    Serviços.Ligar({.Picture1 = Picture1, .Picture2 = Picture2});
+    Serviços.Ligar({.Picture1 = Picture1, .Picture2 = Picture2, .DiálogoGuardar = CommonDialog1});
 
     QObject::connect(TriânguloSpier, &QAbstractButton::clicked, [this] { TriânguloSpier_Click(); });
     QObject::connect(Folha1, &QAbstractButton::clicked, [this] { Folha1_Click(); });

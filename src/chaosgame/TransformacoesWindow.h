@@ -18,11 +18,12 @@ class Form12 : public shell::JanelaTopico {
     Form12();
 
     // --- controls of the design (null while the window is unloaded)
-    // The kept picture (what "Copiar" takes) and the live one over it.
+    // The kept picture (what "Copiar" and "Guardar" take) and the live one over it.
     QPointer<tk::PictureBox> Picture1, Picture2;
     QPointer<QAbstractButton> TriânguloSpier, Folha1, ÁrvorePrim;
     QPointer<QGroupBox> FrameTriângulo, FrameFolha, FrameÁrvore;
     QPointer<QAbstractButton> ApagarGráfico, CopiarGráfico, GuardarGráfico;
+    // CommonDialog1 is also the save dialog.
     QPointer<tk::CommonDialog> CommonDialog1, CommonDialog2;
 
     plot::CamposDesenho Campos;
@@ -34,8 +35,7 @@ class Form12 : public shell::JanelaTopico {
     void Folha1_Click() { Demonstrar(caos::DemoFolha, FrameFolha, false); }
     void ApagarGráfico_Click() { Serviços.Apagar(); }
     void CopiarGráfico_Click() { Serviços.Copiar(); }
-    // "Guardar" is shown but has no action in this window.
-    void GuardarGráfico_Click() {}
+    void GuardarGráfico_Click() { Serviços.Guardar(); }
 
   protected:
     void ConstruirControlos(QWidget& área) override;

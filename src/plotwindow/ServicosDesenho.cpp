@@ -29,8 +29,17 @@ const ConfiguraçãoJanela ConfigNewton = {
     "Método de Newton", &RegrasNewton, Esvaziar::ImagemVazia, false, false, true, true, true};
 const ConfiguraçãoJanela ConfigIFS = {
     "Sistemas de função iterada", nullptr, Esvaziar::ImagemVazia, false, true, false, false, false};
-const ConfiguraçãoJanela ConfigJogoCaos = {
-    "Sistemas de função iterada", nullptr, Esvaziar::Limpar, false, false, false, false, false};
+// The chaos game draws with the persistent image off: its copy and save take
+// what the area shows.
+const ConfiguraçãoJanela ConfigJogoCaos = {"Sistemas de função iterada",
+                                           nullptr,
+                                           Esvaziar::Limpar,
+                                           false,
+                                           false,
+                                           false,
+                                           false,
+                                           false,
+                                           true};
 const ConfiguraçãoJanela ConfigTransformações = {
     "Quivanel", nullptr, Esvaziar::Limpar, false, false, false, false, false};
 const ConfiguraçãoJanela ConfigAtractores = {
@@ -264,11 +273,15 @@ void ServiçosDesenho::Apagar() {
     if (AoApagar) AoApagar();
 }
 
+QImage ServiçosDesenho::ImagemParaCopiar(const tk::PictureBox& área) const {
+    return config_.copiaOQueMostra ? área.Ecrã() : área.Image();
+}
+
 void ServiçosDesenho::Copiar(tk::PictureBox* área) {
     if (!área) área = c_.Picture1;
     if (!área) return;
     tk::Clipboard::Clear();
-    tk::Clipboard::SetData(área->Image());
+    tk::Clipboard::SetData(ImagemParaCopiar(*área));
 }
 
 void ServiçosDesenho::Guardar() {
@@ -290,7 +303,7 @@ void ServiçosDesenho::Guardar() {
     if (diálogo->FileName.isEmpty()) return;
     const QString nome = diálogo->FileName;
     diálogo->FileName.clear();
-    if (!c_.Picture1 || !c_.Picture1->Image().save(nome, "BMP"))
+    if (!c_.Picture1 || !ImagemParaCopiar(*c_.Picture1).save(nome, "BMP"))
         tk::MsgBox(QStringLiteral("Não foi possível guardar o ficheiro."), tk::Ícone::Informação,
                    config_.título);
 }

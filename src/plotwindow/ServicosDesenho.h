@@ -43,6 +43,9 @@ struct ConfiguraçãoJanela {
     bool rótuloMaisUm;             // the size label shows the inner size plus one
     bool barrasDãoLimites;         // a size change gives the area the limits' coordinates
     bool zoom;                     // the zoom rectangle works on Picture1
+    // Copy and save take what the area shows, its screen layer included: for
+    // a window that draws with the persistent image off.
+    bool copiaOQueMostra = false;
 };
 
 extern const ConfiguraçãoJanela ConfigMandelbrot;
@@ -127,6 +130,8 @@ class ServiçosDesenho {
   private:
     friend class Desenho;
     bool ZoomArmado() const;
+    // What the copy and the save take of an area.
+    QImage ImagemParaCopiar(const tk::PictureBox& área) const;
     void CaudaDimensão();
 
     tk::Form& janela_;

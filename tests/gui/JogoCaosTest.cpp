@@ -1,16 +1,18 @@
 // The chaos-game window: the game step by step and automatic, its start
 // point, the lesson's figures and their transformations, the free drawing
-// and its limits, the erase and the colours.
+// and its limits, the erase, the colours, the copy and the save.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QTimer>
 #include <cmath>
 
 #include "GuiTest.h"
+#include "JanelaDesenhoTest.h"
 #include "RatoTest.h"
 #include "chaosgame/JogoCaosWindow.h"
 #include "toolkit/CommonDialog.h"
@@ -424,24 +426,62 @@ TEST(JogoCaos, RelógioParadoNãoRepeteOVértice) {
     EXPECT_EQ(f.Label11->text(), "3000");
 }
 
-// "Copiar" and "Guardar" have no action in this window: after a free
-// drawing, the clipboard keeps what it held, no save dialog opens, nothing is
-// shown and the picture stays as it was.
-TEST(JogoCaos, CopiarEGuardarNãoFazemNada) {
+namespace {
+
+// Steps of the game, which the area shows on the screen only (it keeps no
+// persistent image while it plays).
+void Jogar(Form11& f, int passos) {
+    f.IniciarCaos->click();
+    for (int i = 0; i < passos; ++i) f.ContinuarCaos->click();
+    ASSERT_FALSE(f.Picture1->AutoRedraw());
+    ASSERT_GT(PixelsDaCor(f.Picture1->Ecrã(), Cores16[12]), 0);
+    ASSERT_NE(f.Picture1->Ecrã(), f.Picture1->Image());
+}
+
+}  // namespace
+
+// "Copiar" puts what the area shows on the clipboard: the game's triangle and
+// points, then a free drawing; the window is left as it was.
+TEST(JogoCaos, CopiarDáOQueAÁreaMostra) {
     Form11& f = Abrir();
+    Jogar(f, 20);
+    const QImage mostrada = f.Picture1->Ecrã();
+    QGuiApplication::clipboard()->setText("antes");
+    f.CopiarGráfico->click();
+    const QMimeData* dados = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(dados, nullptr);
+    EXPECT_TRUE(dados->hasImage());
+    EXPECT_FALSE(dados->hasText());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              mostrada);
+    EXPECT_EQ(f.Picture1->Ecrã(), mostrada);
+    EXPECT_FALSE(f.Picture1->AutoRedraw());
+    EXPECT_EQ(f.CaosIniciado, tk::True);
+    EXPECT_EQ(f.Label11->text(), "20");
+    EXPECT_TRUE(gui::Mensagens().empty());
+
     f.DesenharUtilizador->click();
     Mover(f, 200, 200, Qt::NoButton);
     Mover(f, 201, 200);
-    const QImage antes = f.Picture1->Image();
-    QGuiApplication::clipboard()->setText("antes");
-    tk::EsquecerDiálogos();
-    tk::ResponderGuardar("figura");
     f.CopiarGráfico->click();
-    f.GuardarGráfico->click();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "antes");
-    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
-    EXPECT_TRUE(tk::DiálogosMostrados().empty());
-    EXPECT_TRUE(gui::Mensagens().empty());
-    EXPECT_EQ(f.Picture1->Image(), antes);
+    const QImage livre =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(livre, f.Picture1->Ecrã());
+    EXPECT_EQ(tk::DePixel(livre.pixel(201, 200)), Cores16[9]);
     EXPECT_EQ(f.NúmeroPontos, 1);
+}
+
+// "Guardar" runs the save of the other drawing windows through the image
+// colour's dialog and writes what the area shows; the colour, the game and
+// the screen stay as they were.
+TEST(JogoCaos, GuardarEscreveOQueAÁreaMostra) {
+    Form11& f = Abrir();
+    Jogar(f, 20);
+    const QImage mostrada = f.Picture1->Ecrã();
+    gui::GuardarComoAsOutrasJanelas(*f.GuardarGráfico, *f.CommonDialog1, mostrada);
+    EXPECT_EQ(f.CommonDialog1->Color, Cores16[9]);
+    EXPECT_EQ(f.Picture1->Ecrã(), mostrada);
+    EXPECT_EQ(f.CaosIniciado, tk::True);
+    f.ContinuarCaos->click();
+    EXPECT_EQ(f.Label11->text(), "21");
 }

@@ -1,5 +1,5 @@
 // The transformations window: its set-up, the three coloured demonstrations
-// with their explanation frames, and its erase and copy.
+// with their explanation frames, and its erase, copy and save.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <set>
 
 #include "GuiTest.h"
+#include "JanelaDesenhoTest.h"
 #include "chaosgame/TransformacoesWindow.h"
 #include "toolkit/CommonDialog.h"
 
@@ -144,20 +145,17 @@ TEST(Transformacoes, ApagarECopiarDepoisDeUmDesenho) {
     EXPECT_FALSE(SóBranca(f.Picture2->Ecrã()));
 }
 
-// "Guardar" has no action in this window: no save dialog opens, no file is
-// written and nothing is shown.
-TEST(Transformacoes, GuardarNãoFazNada) {
+// "Guardar" saves the kept picture as the other drawing windows do, through
+// the window's CommonDialog1, and changes nothing else.
+TEST(Transformacoes, GuardarAFigura) {
     Form12& f = Abrir();
     f.TriânguloSpier->click();
-    const QImage antes = f.Picture1->Image();
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
-    tk::EsquecerDiálogos();
-    tk::ResponderGuardar(pasta.filePath("triangulo"));
-    f.GuardarGráfico->click();
-    EXPECT_TRUE(tk::DiálogosMostrados().empty());
-    EXPECT_FALSE(QFile::exists(pasta.filePath("triangulo.bmp")));
-    EXPECT_TRUE(gui::Mensagens().empty());
-    EXPECT_EQ(f.Picture1->Image(), antes);
+    const QImage figura = f.Picture1->Image();
+    ASSERT_TRUE(f.Picture1->isVisible());
+    ASSERT_EQ(f.Picture1->Ecrã(), figura);
+    ASSERT_FALSE(SóBranca(figura));
+    gui::GuardarComoAsOutrasJanelas(*f.GuardarGráfico, *f.CommonDialog1, figura);
+    EXPECT_EQ(f.Picture1->Image(), figura);
     EXPECT_TRUE(f.FrameTriângulo->isVisible());
+    EXPECT_EQ(f.CommonDialog1->Color, Cores16[9]);
 }
