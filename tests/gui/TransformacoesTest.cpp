@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <set>
 
 #include "GuiTest.h"
