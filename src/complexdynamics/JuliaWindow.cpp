@@ -330,7 +330,7 @@ void Form1::ValorKDaLista(int lista) {
 }
 
 void Form1::Sair_MouseMove() {
-    tk::Ampulheta(false);
+    tk::PonteiroNormal();
 }
 
 void Form1::Sair_Click() {

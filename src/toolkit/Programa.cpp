@@ -13,6 +13,9 @@ namespace tk {
 namespace {
 bool aTerminar = false;
 std::function<void()> ganchoSaída;
+// Drawings now yielding in DoEvents() that had the hourglass on when they
+// yielded: each still runs and will take the hourglass off itself.
+int pausasComAmpulheta = 0;
 
 // Event processing can leave the upper halves of the AVX registers in use;
 // the plain SSE arithmetic of a drawing then runs at a fraction of its speed
@@ -51,7 +54,10 @@ bool Desenho::Parar() const { return aTerminar || form_.Geração() != geração
 
 bool Desenho::DoEvents() {
     if (Parar()) return true;
+    const bool comAmpulheta = QApplication::overrideCursor() != nullptr;
+    pausasComAmpulheta += comAmpulheta;
     ProcessarEventos();
+    pausasComAmpulheta -= comAmpulheta;
     RegistosLimpos();
     return Parar();
 }
@@ -59,9 +65,13 @@ bool Desenho::DoEvents() {
 void Ampulheta(bool ligada) {
     if (ligada) {
         if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    } else if (pausasComAmpulheta == 0) {
+        PonteiroNormal();
     }
+}
+
+void PonteiroNormal() {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 }  // namespace tk

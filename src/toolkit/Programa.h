@@ -35,6 +35,11 @@ private:
 void ProcessarEventos();
 
 // The hourglass pointer: on at the start of a long drawing, off at its end.
+// A drawing may start inside another's yield; the hourglass then stays until
+// the outer drawing that showed it ends too, so off is ignored while a
+// drawing that had the hourglass on is waiting in DoEvents() below.
 void Ampulheta(bool ligada);
+// The default pointer at once, whatever drawing is under way.
+void PonteiroNormal();
 
 }  // namespace tk

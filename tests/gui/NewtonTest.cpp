@@ -323,7 +323,8 @@ TEST(Newton, ExpoenteMudadoDuranteODesenho) {
 }
 
 // A drawing started while another yields runs to its end first; the first
-// then goes on with its remaining columns. The buttons stay enabled.
+// then goes on with its remaining columns. The buttons stay enabled, and the
+// hourglass goes only when the first drawing ends.
 TEST(Newton, DesenhoDentroDeOutro) {
     Form7& f = AbrirPequena();
     Opção(f, ModoCor::Cor1)->setChecked(true);
@@ -337,9 +338,12 @@ TEST(Newton, DesenhoDentroDeOutro) {
             Opção(f, ModoCor::Cor2)->setChecked(true);
             f.Newton->click();
             EXPECT_EQ(Diferenças(f.Picture1->Image(), cor2), 0);
+            // The first drawing still runs: its hourglass stays.
+            EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
             Opção(f, ModoCor::Cor1)->setChecked(true);
         },
         [&] { f.Newton->click(); });
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     const QImage img = f.Picture1->Image();
     EXPECT_EQ(Diferenças(img, cor2, 0, 1), 0);
     EXPECT_EQ(Diferenças(img, cor1, 1), 0);
