@@ -298,6 +298,7 @@ void ServiçosDesenho::Guardar() {
             tk::CommonDialog::cdlOFNExtensionDifferent)
             break;
         tk::MsgBox(QStringLiteral("Essa extensão não é permitida."));
+        if (!diálogo) return;
         diálogo->FileName.clear();
     }
     if (diálogo->FileName.isEmpty()) return;
@@ -312,13 +313,17 @@ void ServiçosDesenho::Guardar() {
 
 bool ServiçosDesenho::EscolherCor(tk::CommonDialog* diálogo, QLabel* amostra,
                                   std::initializer_list<tk::PictureBox*> fundos) {
-    if (!diálogo) return false;
+    // The window may go while the dialog is open, and everything of its
+    // design with it: only what is still there is read or painted.
+    const QPointer<tk::CommonDialog> d = diálogo;
+    if (!d) return false;
     const QPointer<QLabel> a = amostra;
     std::vector<QPointer<tk::PictureBox>> áreas(fundos.begin(), fundos.end());
-    if (!diálogo->ShowColor()) return false;
-    PintarAmostra(a, diálogo->Color);
+    if (!d->ShowColor() || !d) return false;
+    const CorRGB cor = d->Color;
+    PintarAmostra(a, cor);
     for (const auto& área : áreas)
-        if (área) área->BackColor(diálogo->Color);
+        if (área) área->BackColor(cor);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <deque>
 
+#include "toolkit/DialogoModal.h"
 #include "toolkit/core/NomeFicheiro.h"
 
 namespace tk {
@@ -54,10 +55,12 @@ class DiálogoGuardar : public QFileDialog {
         if (pastaTemDeExistir_ && !escolhidos.isEmpty()) {
             const QFileInfo info(escolhidos.first());
             if (!info.isDir() && !info.absoluteDir().exists()) {
-                QMessageBox::warning(
-                    this, windowTitle(),
+                DiálogoModal<QMessageBox> aviso(
+                    QMessageBox::Warning, windowTitle(),
                     info.absolutePath() + QStringLiteral("\nA pasta não existe.\nVerifique se o "
-                                                         "nome da pasta está correcto."));
+                                                         "nome da pasta está correcto."),
+                    QMessageBox::Ok, this);
+                aviso.Executar();
                 return;
             }
         }
@@ -107,18 +110,22 @@ bool CommonDialog::ShowSave() {
         if (r.tipo != Resposta::Nome || r.nome.isEmpty()) return false;
         escolhido = QDir(InitDir.isEmpty() ? QDir::currentPath() : InitDir).filePath(r.nome);
     } else {
-        DiálogoGuardar dlg(QApplication::activeWindow(), Flags & cdlOFNPathMustExist);
-        dlg.setOption(QFileDialog::DontUseNativeDialog);
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setFileMode(QFileDialog::AnyFile);
-        dlg.setOption(QFileDialog::DontConfirmOverwrite, !(Flags & cdlOFNOverwritePrompt));
-        if (!InitDir.isEmpty()) dlg.setDirectory(InitDir);
+        // The window, and this component with it, may go while the dialog is
+        // open: nothing of either is touched afterwards.
+        const QPointer<CommonDialog> eu(this);
+        DiálogoModal<DiálogoGuardar> dlg(QApplication::activeWindow(), Flags & cdlOFNPathMustExist);
+        dlg->setOption(QFileDialog::DontUseNativeDialog);
+        dlg->setAcceptMode(QFileDialog::AcceptSave);
+        dlg->setFileMode(QFileDialog::AnyFile);
+        dlg->setOption(QFileDialog::DontConfirmOverwrite, !(Flags & cdlOFNOverwritePrompt));
+        if (!InitDir.isEmpty()) dlg->setDirectory(InitDir);
         const QStringList filtros = FiltrosQt(Filter);
-        if (!filtros.isEmpty()) dlg.setNameFilters(filtros);
-        if (!DefaultExt.isEmpty()) dlg.setDefaultSuffix(DefaultExt);
-        if (!FileName.isEmpty()) dlg.selectFile(FileName);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
-        escolhido = dlg.selectedFiles().first();
+        if (!filtros.isEmpty()) dlg->setNameFilters(filtros);
+        if (!DefaultExt.isEmpty()) dlg->setDefaultSuffix(DefaultExt);
+        if (!FileName.isEmpty()) dlg->selectFile(FileName);
+        if (dlg.Executar() != QDialog::Accepted || !eu || dlg->selectedFiles().isEmpty())
+            return false;
+        escolhido = dlg->selectedFiles().first();
         if (escolhido.isEmpty()) return false;
     }
     bool diferente = false;
@@ -136,13 +143,14 @@ bool CommonDialog::ShowColor() {
         Color = r.cor & 0xFFFFFF;
         return true;
     }
-    QColorDialog dlg(QApplication::activeWindow());
-    dlg.setOption(QColorDialog::DontUseNativeDialog);
+    const QPointer<CommonDialog> eu(this);
+    DiálogoModal<QColorDialog> dlg(QApplication::activeWindow());
+    dlg->setOption(QColorDialog::DontUseNativeDialog);
     // The dialog opens on the present colour only when asked to.
-    dlg.setCurrentColor((Flags & cdlCCRGBInit) ? QColor(Vermelho(Color), Verde(Color), Azul(Color))
-                                               : QColor(0, 0, 0));
-    if (dlg.exec() != QDialog::Accepted) return false;
-    const QColor c = dlg.selectedColor();
+    dlg->setCurrentColor((Flags & cdlCCRGBInit) ? QColor(Vermelho(Color), Verde(Color), Azul(Color))
+                                                : QColor(0, 0, 0));
+    if (dlg.Executar() != QDialog::Accepted || !eu) return false;
+    const QColor c = dlg->selectedColor();
     if (!c.isValid()) return false;
     Color = RGB(c.red(), c.green(), c.blue());
     return true;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "toolkit/DialogoModal.h"
+
 namespace tk {
 namespace {
 bool gravar = false;
@@ -25,11 +27,14 @@ void MsgBox(const QString& texto, Ícone ícone, const QString& título) {
         mostradas.push_back({texto, t, ícone});
         return;
     }
-    QMessageBox caixa(ParaQt(ícone), t, texto, QMessageBox::Ok, QApplication::activeWindow());
-    caixa.exec();
+    DiálogoModal<QMessageBox> caixa(ParaQt(ícone), t, texto, QMessageBox::Ok,
+                                    QApplication::activeWindow());
+    caixa.Executar();
 }
 
-void GravarMensagens() { gravar = true; }
+void GravarMensagens(bool ligado) {
+    gravar = ligado;
+}
 const std::vector<Mensagem>& MensagensMostradas() { return mostradas; }
 void EsquecerMensagens() { mostradas.clear(); }
 

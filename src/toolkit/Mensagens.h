@@ -20,8 +20,9 @@ inline const QString TítuloPrograma = QStringLiteral("Quivanel");
 
 void MsgBox(const QString& texto, Ícone ícone = Ícone::Nenhum, const QString& título = {});
 
-// From now on, messages are recorded instead of shown.
-void GravarMensagens();
+// From now on, messages are recorded instead of shown; GravarMensagens(false)
+// brings the real message boxes back.
+void GravarMensagens(bool gravar = true);
 const std::vector<Mensagem>& MensagensMostradas();
 void EsquecerMensagens();
 

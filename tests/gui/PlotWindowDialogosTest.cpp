@@ -1,4 +1,5 @@
-// The real save and colour dialogs, answered by a timer as a user would.
+// The real save and colour dialogs and message boxes, answered by a timer as
+// a user would; and the window that goes while one of them is open.
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "GuiTest.h"
+#include "JanelaDesenhoTest.h"
+#include "ifs/IfsWindow.h"
 #include "toolkit/CommonDialog.h"
+#include "toolkit/Mensagens.h"
 
 namespace {
 
@@ -97,4 +103,80 @@ TEST_F(Diálogos, CorEscolhida) {
     });
     ASSERT_TRUE(diálogo.ShowColor());
     EXPECT_EQ(diálogo.Color, RGB(255, 128, 0));
+}
+
+// ---------------------------------------------------------------- the window goes
+
+namespace {
+
+// While the dialog D is open, the window is closed and its design deleted at
+// once, the dialog with it; a dialog still there is then answered with `resto`.
+template <class D>
+void FecharComODiálogoAberto(Form10& f, std::function<void(D&)> resto = {}) {
+    QuandoAberto<D>([&f, resto](D& d) {
+        EXPECT_EQ(d.parentWidget(), f.Janela());
+        const QPointer<D> aberto = &d;
+        gui::Escolher("Form10", "FecharPágina");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (aberto && resto) resto(*aberto);
+    });
+}
+
+}  // namespace
+
+// The colour, save and message dialogs belong to the window; when it goes
+// while one of them is open, the dialog goes with it, and the flow that
+// opened it reads and writes nothing of the window afterwards.
+TEST(DiálogosDaJanela, AJanelaFechadaComODiálogoAberto) {
+    struct Caso {
+        const char* nome;
+        std::function<void(Form10&)> preparar, abrir;
+    };
+    const Caso casos[] = {
+        {"cor do desenho",
+         [](Form10& f) {
+             FecharComODiálogoAberto<QColorDialog>(f, [](QColorDialog& d) {
+                 d.setCurrentColor(Qt::red);
+                 d.accept();
+             });
+         },
+         [](Form10& f) { f.CorGráfico->click(); }},
+        {"cor do fundo", [](Form10& f) { FecharComODiálogoAberto<QColorDialog>(f); },
+         [](Form10& f) { f.CorFundo->click(); }},
+        {"guardar", [](Form10& f) { FecharComODiálogoAberto<QFileDialog>(f); },
+         [](Form10& f) { f.GuardarGráfico->click(); }},
+        // The save dialog answers a name of another type; its message is open.
+        {"extensão recusada",
+         [](Form10& f) {
+             tk::ResponderGuardar("figura.png");
+             tk::ResponderGuardar("figura");
+             FecharComODiálogoAberto<QMessageBox>(f);
+         },
+         [](Form10& f) { f.GuardarGráfico->click(); }},
+        {"contagem recusada", [](Form10& f) { FecharComODiálogoAberto<QMessageBox>(f); },
+         [](Form10& f) {
+             f.NumIteraçõesIFS->setText("abc");
+             gui::Controlo<QAbstractButton>("Form10", "Folha2")->click();
+         }},
+    };
+    tk::GravarMensagens(false);
+    for (const Caso& c : casos) {
+        tk::GravarDiálogos(false);
+        Form10& f = gui::Abrir<Form10>();
+        const QPointer<QWidget> design = f.Janela();
+        c.preparar(f);
+        c.abrir(f);
+        EXPECT_TRUE(design.isNull()) << c.nome;
+        gui::Eventos();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<QDialog*>(w)) << c.nome;
+        EXPECT_EQ(f.FolhaDeitada, tk::False) << c.nome;
+        tk::EsquecerDiálogos();
+        // Shown again, the window starts over.
+        gui::Abrir<Form10>();
+        EXPECT_EQ(f.CommonDialog1->Color, Cores16[9]) << c.nome;
+        EXPECT_EQ(f.CommonDialog1->FileName, "") << c.nome;
+    }
+    tk::GravarMensagens(true);
+    tk::GravarDiálogos(true);
 }
