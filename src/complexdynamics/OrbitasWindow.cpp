@@ -247,9 +247,9 @@ void Form3::ConstruirControlos(QWidget& área) {
         void (Form3::*iniciarClick)();
         void (Form3::*calcularClick)();
         void (Form3::*copiarClick)();
-        QLabel** rótuloValor;
-        QLineEdit** campoValor;
-        QLabel** contadorValor;
+        QPointer<QLabel>* rótuloValor;
+        QPointer<QLineEdit>* campoValor;
+        QPointer<QLabel>* contadorValor;
     };
     const FrameReal reais[] = {
         {"Frame1", "Órbita de cos(x)", "Label2", "Ângulo", "IniciarCoseno", "Command1", "Command7",

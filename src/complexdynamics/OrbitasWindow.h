@@ -4,17 +4,16 @@
 // of points over an optional picture of the Mandelbrot set, stepped by button
 // or by a 100 ms timer. All three are drawn on the one area Picture1.
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include "shell/JanelaTopico.h"
+#include "toolkit/PictureBox.h"
 
-class QLabel;
-class QLineEdit;
-class QTimer;
 class QToolButton;
-namespace tk {
-class PictureBox;
-}
 
 class Form3 : public shell::JanelaTopico {
   public:
@@ -75,24 +74,12 @@ class Form3 : public shell::JanelaTopico {
     // so that no tick runs (and stacks another box) under it.
     void Mensagem(const QString& texto, const QString& título);
 
-    // Controls of the loaded design.
-    tk::PictureBox* Picture1 = nullptr;
-    tk::PictureBox* Picture2 = nullptr;
-    tk::PictureBox* Picture3 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label32 = nullptr;
-    QLineEdit* Ângulo = nullptr;
-    QLineEdit* Raiz = nullptr;
-    QLabel* Contador = nullptr;
-    QLabel* Contador2 = nullptr;
-    QLineEdit* a = nullptr;
-    QLineEdit* b = nullptr;
-    QLabel* Módulo1 = nullptr;
-    QLabel* c = nullptr;
-    QLabel* d = nullptr;
-    QLabel* Módulo2 = nullptr;
-    QLabel* Índice1 = nullptr;
-    QLabel* Índice2 = nullptr;
-    QLabel* Contador1 = nullptr;
+    // Controls of the loaded design (null while the window is unloaded).
+    QPointer<tk::PictureBox> Picture1, Picture2, Picture3;
+    QPointer<QTimer> Timer1;
+    QPointer<QLabel> Label2, Label32;
+    QPointer<QLineEdit> Ângulo, Raiz;
+    QPointer<QLabel> Contador, Contador2;
+    QPointer<QLineEdit> a, b;
+    QPointer<QLabel> Módulo1, c, d, Módulo2, Índice1, Índice2, Contador1;
 };
