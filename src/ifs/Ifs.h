@@ -7,8 +7,21 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace ifs {
+
+// Hands a plotted point to `marcar`, which may answer whether the iteration
+// goes on: false stops it there. A `marcar` that answers nothing never stops it.
+template <class Marcar>
+bool Entregar(Marcar& marcar, float X, float Y) {
+    if constexpr (std::is_void_v<std::invoke_result_t<Marcar&, float, float>>) {
+        marcar(X, Y);
+        return true;
+    } else {
+        return static_cast<bool>(marcar(X, Y));
+    }
+}
 
 // One map of the plane, in the affine form (a, b, c, d, e, f) or in the
 // rotation form (r, s, θ, φ, e, f) with the angles in radians as stored.
@@ -120,7 +133,8 @@ float SegundosDesdeMeiaNoite();
 // draw per iteration; each branch whose range holds the draw maps the point
 // in list order (a draw held by no range leaves it in place); from iteration
 // PontosIgnorados + 1 on, `marcar(X, Y)` receives the plotted point in
-// single precision (the plot coordinates exchanged when `trocarEixos`).
+// single precision (the plot coordinates exchanged when `trocarEixos`) and
+// may stop the iteration by answering false.
 template <class Sorteio, class Marcar>
 void IterarExemplo(const ExemploIFS& ex, std::uint64_t n, Sorteio&& sorteio, Marcar&& marcar,
                    bool trocarEixos = false) {
@@ -145,10 +159,7 @@ void IterarExemplo(const ExemploIFS& ex, std::uint64_t n, Sorteio&& sorteio, Mar
         if (i > ignorados) {
             const auto X = static_cast<float>(ex.EscalaX * x + ex.DeslocamentoX);
             const auto Y = static_cast<float>(ex.EscalaY * y + ex.DeslocamentoY);
-            if (trocarEixos)
-                marcar(Y, X);
-            else
-                marcar(X, Y);
+            if (!(trocarEixos ? Entregar(marcar, Y, X) : Entregar(marcar, X, Y))) return;
         }
     }
 }
@@ -177,7 +188,7 @@ struct EstrelaJulia {
     void Passo2(float r, float s);
 };
 
-// N iterations of each, with `marcar(X, Y)` from the eleventh on.
+// N iterations of each, with `marcar(X, Y)` from the eleventh on (false stops them).
 template <class Sorteio, class Marcar>
 void IterarMandelCincoPontos(std::uint64_t n, Sorteio&& sorteio, Marcar&& marcar) {
     MandelCincoPontos p;
@@ -185,7 +196,9 @@ void IterarMandelCincoPontos(std::uint64_t n, Sorteio&& sorteio, Marcar&& marcar
         const float r = sorteio();
         const float s = sorteio();
         p.Passo(i, r, s);
-        if (i > PontosIgnoradosNãoAfins) marcar(static_cast<float>(p.X), static_cast<float>(p.Y));
+        if (i > PontosIgnoradosNãoAfins &&
+            !Entregar(marcar, static_cast<float>(p.X), static_cast<float>(p.Y)))
+            return;
     }
 }
 
@@ -200,7 +213,9 @@ void IterarStarJulia(int qual, std::uint64_t n, Sorteio&& sorteio, Marcar&& marc
             const float s = sorteio();
             p.Passo2(r, s);
         }
-        if (i > PontosIgnoradosNãoAfins) marcar(static_cast<float>(p.x), static_cast<float>(p.y));
+        if (i > PontosIgnoradosNãoAfins &&
+            !Entregar(marcar, static_cast<float>(p.x), static_cast<float>(p.y)))
+            return;
     }
 }
 

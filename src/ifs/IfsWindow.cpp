@@ -209,8 +209,8 @@ void Form10::ConstruirControlos(QWidget& área) {
     Command7->setObjectName("Command7");
     tk::Colocar(Command7, 3060, 7500, 1695, 315);
 
-    auto* f18 = NovaMoldura(&área, "Frame18", "Número de iterações", 9960, 8400, 2475, 795);
-    NumIteraçõesIFS = NovoCampo(f18, "NumIteraçõesIFS", "100000", 660, 360, 1275, 255);
+    Frame18 = NovaMoldura(&área, "Frame18", "Número de iterações", 9960, 8400, 2475, 795);
+    NumIteraçõesIFS = NovoCampo(Frame18, "NumIteraçõesIFS", "100000", 660, 360, 1275, 255);
     NumIteraçõesIFS->setToolTip("Número de iteração a serem executadas.");
 
     auto* f2 = NovaMoldura(&área, "Frame2", "Dimensão de janela", 12600, 8400, 2475, 795);
@@ -218,16 +218,16 @@ void Form10::ConstruirControlos(QWidget& área) {
         NovoRótuloComBorda(f2, "LabelDimensãoJanela", "627 x 627", 600, 360, 1275, 255);
     LabelDimensãoJanela->setToolTip("Dimensão da janela de desenho em pixels.");
 
-    auto* f19 = NovaMoldura(&área, "Frame19", "Opções", 9960, 9420, 5115, 1155);
-    ApagarGráfico = NovoBotão(f19, "ApagarGráfico", "Apagar", Ícone::Apagar, 180, 360, 675, 675,
+    Frame19 = NovaMoldura(&área, "Frame19", "Opções", 9960, 9420, 5115, 1155);
+    ApagarGráfico = NovoBotão(Frame19, "ApagarGráfico", "Apagar", Ícone::Apagar, 180, 360, 675, 675,
                               "Apagar a janela de desenho.");
-    CorGráfico = NovoBotão(f19, "CorGráfico", "Cor imagem", Ícone::Cor, 1020, 360, 675, 675,
+    CorGráfico = NovoBotão(Frame19, "CorGráfico", "Cor imagem", Ícone::Cor, 1020, 360, 675, 675,
                            "Escolher a cor do desenho.");
-    CorFundo = NovoBotão(f19, "CorFundo", "Cor fundo", Ícone::Cor, 1860, 360, 675, 675,
+    CorFundo = NovoBotão(Frame19, "CorFundo", "Cor fundo", Ícone::Cor, 1860, 360, 675, 675,
                          "Escolher a cor do fundo da janela de desenho.");
-    CopiarGráfico = NovoBotão(f19, "CopiarGráfico", "Copiar", Ícone::Copiar, 3420, 360, 675, 675,
-                              "Copiar o gráfico para outra aplicação.");
-    GuardarGráfico = NovoBotão(f19, "GuardarGráfico", "Guardar", Ícone::Guardar, 4260, 360, 675,
+    CopiarGráfico = NovoBotão(Frame19, "CopiarGráfico", "Copiar", Ícone::Copiar, 3420, 360, 675,
+                              675, "Copiar o gráfico para outra aplicação.");
+    GuardarGráfico = NovoBotão(Frame19, "GuardarGráfico", "Guardar", Ícone::Guardar, 4260, 360, 675,
                                675, "Guardar como imagem .bmp o gráfico da função.");
 
     CommonDialog1 = new tk::CommonDialog(&área, "CommonDialog1");
@@ -318,7 +318,8 @@ std::optional<std::uint64_t> Form10::LerContagem() {
 }
 
 template <class Iterar>
-void Form10::Desenho(const ifs::Janela& janela, Iterar&& iterar) {
+bool Form10::Desenho(const ifs::Janela& janela, Iterar&& iterar) {
+    plot::Desenho desenho(Serviços);
     tk::Ampulheta(true);
     Picture1->hide();
     Picture2->show();
@@ -328,26 +329,46 @@ void Form10::Desenho(const ifs::Janela& janela, Iterar&& iterar) {
     tk::PictureBox& guardada = *Picture1;
     tk::PictureBox& viva = *Picture2;
     const tk::CommonDialog& cor = *CommonDialog1;
-    // The drawing does not yield; the live view is painted now and then so
-    // that the figure is seen to grow.
+    // The live view is painted now and then so that the figure is seen to
+    // grow. A count that takes seconds yields every 2^20 points, so that the
+    // window can be closed or left and the program ended; while it yields
+    // the window's controls are disabled, so that the colour, the count and
+    // the area stay as the drawing found them and no drawing starts inside it.
+    constexpr std::uint64_t PontosEntreEventos = std::uint64_t{1} << 20;
     using Relógio = std::chrono::steady_clock;
     auto últimaPintura = Relógio::now();
-    unsigned pontos = 0;
+    std::uint64_t pontos = 0;
+    bool cedeu = false, parado = false;
     iterar([&](float X, float Y) {
         guardada.PSet(X, Y, cor.Color);
         viva.PSet(X, Y, cor.Color);
-        if ((++pontos & 0x1FFFu) == 0) {
+        ++pontos;
+        if ((pontos & 0x1FFFu) == 0) {
             const auto agora = Relógio::now();
             if (agora - últimaPintura > std::chrono::milliseconds(40)) {
                 viva.repaint();
                 últimaPintura = agora;
             }
         }
+        if (pontos % PontosEntreEventos != 0) return true;
+        if (!cedeu) ControlosActivos(false);
+        cedeu = true;
+        parado = desenho.DoEvents();
+        return !parado;
     });
+    if (parado) return false;  // the window went: touch nothing of it
 
+    if (cedeu) ControlosActivos(true);
     tk::Ampulheta(false);
     Picture1->show();
     Picture2->hide();
+    return true;
+}
+
+void Form10::ControlosActivos(bool activos) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Frame1, Frame3, Frame18, Frame19, HScroll1, VScroll1})
+        if (w) w->setEnabled(activos);
 }
 
 bool Form10::DesenharExemploIFS(const ifs::ExemploIFS& exemplo, std::optional<ifs::Janela> janela,

@@ -26,7 +26,7 @@ class Form10 : public shell::JanelaTopico, public plot::CamposDesenho {
     // Controls of the design (null while the window is unloaded).
     QPointer<tk::PictureBox> Picture1, Picture2;
     QPointer<QScrollBar> HScroll1, VScroll1;
-    QPointer<QGroupBox> Frame1, Frame3;
+    QPointer<QGroupBox> Frame1, Frame3, Frame18, Frame19;
     QPointer<QLineEdit> NumIteraçõesIFS;
     QPointer<QLabel> LabelDimensãoJanela;
     QPointer<QAbstractButton> ApagarGráfico, CorGráfico, CorFundo, CopiarGráfico, GuardarGráfico;
@@ -84,7 +84,12 @@ class Form10 : public shell::JanelaTopico, public plot::CamposDesenho {
     std::optional<std::uint64_t> LerContagem();
     // The frame of every preset drawing: hourglass, live view over the kept
     // picture, both in `janela`; `iterar(marcar)` runs the iterations and
-    // calls marcar(X, Y) for each point to plot.
+    // calls marcar(X, Y) for each point to plot, stopping when it answers
+    // false. False when the drawing was stopped (the window unloaded or the
+    // program ending): nothing of the window may then be touched.
     template <class Iterar>
-    void Desenho(const ifs::Janela& janela, Iterar&& iterar);
+    bool Desenho(const ifs::Janela& janela, Iterar&& iterar);
+    // While a long drawing yields, the window's controls do nothing: the
+    // pages, the count, the option buttons and the size bars are disabled.
+    void ControlosActivos(bool activos);
 };

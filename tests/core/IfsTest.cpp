@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -341,6 +342,41 @@ TEST(IfsNãoAfins, DesdeODécimoPrimeiroPontoENaJanela) {
             ASSERT_TRUE(p.X >= j.X1 && p.X <= j.X2 && p.Y <= j.Y1 && p.Y >= j.Y2)
                 << qual << ": " << p.X << ", " << p.Y;
         }
+    }
+}
+
+// A `marcar` that answers false stops the iteration at that point: no further
+// draw is taken and no further point is given, in every kind of preset.
+TEST(IfsIteração, MarcarQueRespondeFalsoPára) {
+    struct Contador {
+        int sorteios = 0;
+        Gerador g;
+        float operator()() {
+            ++sorteios;
+            return g();
+        }
+    };
+    struct Caso {
+        const char* nome;
+        int ignorados, sorteiosPorPasso;
+        std::function<void(Contador&, std::function<bool(float, float)>)> iterar;
+    };
+    const Caso casos[] = {
+        {"FetoBarnsley", 100, 1,
+         [](Contador& c, auto m) { IterarExemplo(Ex("FetoBarnsley"), 100000, c, m); }},
+        {"Folha1 deitada", 100, 1,
+         [](Contador& c, auto m) { IterarExemplo(Ex("Folha1"), 100000, c, m, true); }},
+        {"MandelCincoPontos", 10, 2,
+         [](Contador& c, auto m) { IterarMandelCincoPontos(100000, c, m); }},
+        {"StarJulia1", 10, 1, [](Contador& c, auto m) { IterarStarJulia(1, 100000, c, m); }},
+        {"StarJulia2", 10, 2, [](Contador& c, auto m) { IterarStarJulia(2, 100000, c, m); }},
+    };
+    for (const Caso& c : casos) {
+        Contador contador;
+        int pontos = 0;
+        c.iterar(contador, [&](float, float) { return ++pontos < 37; });
+        EXPECT_EQ(pontos, 37) << c.nome;
+        EXPECT_EQ(contador.sorteios, (c.ignorados + 37) * c.sorteiosPorPasso) << c.nome;
     }
 }
 

@@ -8,7 +8,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <string>
 
@@ -16,6 +19,7 @@
 #include "JanelaDesenhoTest.h"
 #include "ifs/IfsWindow.h"
 #include "toolkit/CommonDialog.h"
+#include "toolkit/core/Aleatorio.h"
 
 namespace {
 
@@ -49,6 +53,21 @@ QSize Extensão(const QImage& img) {
         for (int x = 0; x < img.width(); ++x)
             if (tk::DePixel(img.pixel(x, y)) != Cores16[15]) r |= QRect(x, y, 1, 1);
     return r.size();
+}
+
+// A count that would keep a drawing busy for hours.
+constexpr const char* ContagemEnorme = "401056879344";
+
+// What the user can do in the window besides the menu.
+std::vector<QWidget*> ControlosDaJanela(const Form10& f) {
+    return {f.Frame1,   f.Frame3,        f.NumIteraçõesIFS, f.ApagarGráfico, f.CorGráfico,
+            f.CorFundo, f.CopiarGráfico, f.GuardarGráfico,  f.HScroll1,      f.VScroll1};
+}
+
+// Types one character into a field as the keyboard would.
+void Teclar(QWidget* campo, QChar c) {
+    QKeyEvent premir(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(campo, &premir);
 }
 
 // At rest: the kept picture shown, the live view hidden, the default pointer.
@@ -355,4 +374,129 @@ TEST(Ifs, MiniaturasDosBotões) {
     };
     for (const ifs::ExemploIFS& e : ifs::Catálogo()) verificar(e.Botão);
     for (const ifs::OutroBotão& o : ifs::OutrosBotões()) verificar(o.Botão);
+}
+
+// ---------------------------------------------------------------- long drawings
+
+// A huge count yields now and then: leaving the window by any way the menu
+// or the title bar offers stops the drawing at once, and the window is unloaded.
+TEST(Ifs, DesenhoEnormePáraAoSairDaJanela) {
+    struct Caso {
+        const char* como;
+        std::function<void(Form10&)> sair;
+        const char* mostrada;  // the window shown afterwards, if any
+    };
+    const Caso casos[] = {
+        {"fechar pela barra de título", [](Form10& f) { f.Janela()->close(); }, nullptr},
+        {"Fechar esta página", [](Form10&) { gui::Escolher("Form10", "FecharPágina"); }, nullptr},
+        {"outra janela pelo menu", [](Form10&) { gui::Escolher("Form10", "ConjuntoMandelbrot"); },
+         "Form2"},
+        {"a mesma janela pelo menu", [](Form10&) { gui::Escolher("Form10", "IrIFS"); }, "Form10"},
+    };
+    for (const Caso& c : casos) {
+        Form10& f = Abrir<Form10>();
+        const QPointer<QWidget> design = f.Janela();
+        f.NumIteraçõesIFS->setText(ContagemEnorme);
+        bool cedeu = false;
+        QTimer::singleShot(0, [&] {
+            cedeu = true;
+            // Points of this drawing are already on the live view.
+            EXPECT_TRUE(f.Picture2->isVisible()) << c.como;
+            EXPECT_GT(Desenhados(f.Picture1->Image()), 1000) << c.como;
+            EXPECT_NE(QApplication::overrideCursor(), nullptr) << c.como;
+            c.sair(f);
+        });
+        Clicar("FetoBarnsley");
+        ASSERT_TRUE(cedeu) << c.como;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.como;
+        gui::Eventos();
+        // The design the drawing ran on is gone; a design made again is blank.
+        EXPECT_TRUE(design.isNull()) << c.como;
+        EXPECT_EQ(f.Visible(), c.mostrada && std::string_view(c.mostrada) == "Form10") << c.como;
+        if (c.mostrada) {
+            EXPECT_TRUE(gui::Forma(c.mostrada).Visible()) << c.como;
+        }
+        if (f.Loaded()) {
+            EXPECT_EQ(Desenhados(f.Picture1->Image()), 0) << c.como;
+        }
+        if (f.Visible()) EmRepouso(f);
+        for (const char* n : {"Form2", "Form10"})
+            if (tk::Form* outra = tk::Registo::Global().Existente(n)) outra->Unload();
+        gui::Eventos();
+    }
+}
+
+TEST(Ifs, DesenhoEnormePáraAoAbandonarOPrograma) {
+    Form10& f = Abrir<Form10>();
+    f.NumIteraçõesIFS->setText(ContagemEnorme);
+    QTimer::singleShot(0, [] { gui::Escolher("Form10", "AbandonarPrograma"); });
+    Clicar("MandelCincoPontos");
+    EXPECT_TRUE(gui::ProgramaTerminou());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// While a long drawing yields, nothing else of the window acts: no second
+// drawing, no new colour, no typing in the count, no erase, page or size.
+TEST(Ifs, DuranteUmDesenhoLongoOsControlosNãoAgem) {
+    Form10& f = Abrir<Form10>();
+    f.NumIteraçõesIFS->setText("2500000");
+    tk::ResponderCor(RGB(255, 0, 0));
+    bool cedeu = false;
+    QTimer::singleShot(0, [&] {
+        cedeu = true;
+        for (QWidget* w : ControlosDaJanela(f))
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        Clicar("Espiral");
+        Clicar("ZigZag");
+        f.CorGráfico->click();
+        f.CorFundo->click();
+        f.ApagarGráfico->click();
+        f.GuardarGráfico->click();
+        f.Command1->click();
+        Teclar(f.NumIteraçõesIFS, '7');
+        f.HScroll1->setValue(3000);
+    });
+    Clicar("FetoBarnsley");
+    ASSERT_TRUE(cedeu);
+    EmRepouso(f);
+    for (QWidget* w : ControlosDaJanela(f))
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(tk::DiálogosMostrados().empty());
+    EXPECT_EQ(f.CommonDialog1->Color, Cores16[9]);
+    EXPECT_EQ(f.NumIteraçõesIFS->text(), "2500000");
+    EXPECT_TRUE(f.Frame1->isVisible());
+    EXPECT_EQ(f.Picture1->width(), f.Picture2->width());
+    EXPECT_EQ(f.LabelDimensãoJanela->text(), "627 x 627");
+    // Only the fern was drawn, all of it in the colour it started with.
+    EXPECT_EQ(f.Picture1->ScaleLeft(), -2);
+    const QImage img = f.Picture1->Image();
+    EXPECT_GT(PixelsDaCor(img, Cores16[9]), 20000);
+    EXPECT_EQ(Desenhados(img), PixelsDaCor(img, Cores16[9]));
+    // Afterwards the controls act again.
+    Teclar(f.NumIteraçõesIFS, '7');
+    EXPECT_EQ(f.NumIteraçõesIFS->text(), "25000007");
+}
+
+// A count that yields on the way still runs every one of its iterations.
+TEST(Ifs, DesenhoQueCedeFazTodasAsIterações) {
+    Form10& f = Abrir<Form10>();
+    tk::FixarRelógio([]() -> std::uint64_t { return 987654321; });
+    constexpr long N = 3000000;
+    f.NumIteraçõesIFS->setText(QString::number(N));
+    int cedências = 0;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] { ++cedências; });
+    vigia.start(0);
+    tk::FixarSemente(5);
+    Clicar("Dragão");
+    vigia.stop();
+    const float seguinte = tk::Rnd();
+    // Every 2^20 points plotted: after 1048576 and 2097152 of the 2999900.
+    EXPECT_EQ(cedências, 2);
+    tk::FixarSemente(5);
+    tk::Randomize();
+    for (long i = 0; i < N; ++i) tk::Rnd();
+    EXPECT_EQ(tk::Rnd(), seguinte);
+    EmRepouso(f);
+    tk::FixarRelógio(nullptr);
 }
